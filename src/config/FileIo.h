@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Whole-file reads and crash-safe whole-file writes. Paths and contents are
+// byte strings; nothing is converted.
+namespace fileio {
+
+bool fileExists(const std::string& path);
+
+// Reads the whole file into out; false when it cannot be opened or read.
+bool readFile(const std::string& path, std::string& out);
+
+// Replaces the file's content by writing a temporary file in the same folder
+// and renaming it over the target, so the target is always either the old or
+// the new content. The replaced file keeps its permissions; a read-only
+// target is refused rather than replaced by the rename. Throws Error with
+// errorText on any failure and leaves the target untouched.
+void replaceFile(const std::string& path, std::string_view data, const std::string& errorText);
+
+} // namespace fileio

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+class StringList;
+
+// Keyed access to one INI file by section and key. The view holds nothing but
+// the path: every read goes to the disk and every change is written back at
+// once, so any number of views and string lists on the same file always see
+// each other's changes. Section and key names match regardless of the case of
+// A to Z; names and values are trimmed. A key that occurs twice in a section
+// is always addressed by its first occurrence. Lines the view does not change
+// keep their bytes; lines it writes end with CR LF.
+class IniFile
+{
+public:
+    explicit IniFile(std::string path);
+
+    const std::string& FileName() const { return m_path; }
+
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& defaultValue) const;
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+
+    // Decimal with an optional sign, or hexadecimal after "0x".
+    int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
+    void WriteInteger(const std::string& section, const std::string& key, int value);
+
+    bool ReadBool(const std::string& section, const std::string& key, bool defaultValue) const;
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+
+    // Local date and time; the time is left out at exactly midnight.
+    void WriteDateTime(const std::string& section, const std::string& key, std::time_t value);
+
+    void ReadSection(const std::string& section, std::vector<std::string>& keys) const;
+    void ReadSection(const std::string& section, StringList& keys) const;
+    void ReadSectionValues(const std::string& section, StringList& list) const;
+    bool SectionExists(const std::string& section) const;
+
+    void DeleteKey(const std::string& section, const std::string& key);
+
+    // Every change is on disk as soon as the call that made it returns, so
+    // there is nothing left to commit; kept so callers can state where they
+    // rely on the disk state.
+    void UpdateFile() {}
+
+private:
+    std::string readContents() const;
+    void writeContents(const std::string& contents);
+
+    std::string m_path;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "config/IniFile.h"
+#include "config/StringList.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The working copy of the player's user configuration file: tempUser.ini in
+// the program directory, held both as a line list and as an INI view. Writes
+// through the view reach the line list only through ReloadLines; changes to
+// the line list reach the file, and so the view, only through SaveLines.
+class WorkingCopy
+{
+public:
+    explicit WorkingCopy(std::string programDirectory);
+
+    std::string FileName() const { return m_programDirectory + "tempUser.ini"; }
+
+    // Called where pending user-interface events may run (repaints), so a
+    // long flow keeps the window alive; the window installs it.
+    void setEventPump(std::function<void()> pump) { m_eventPump = std::move(pump); }
+
+    // Opens the INI view on the working copy file: a file is loaded from now on.
+    void open();
+    // Releases the view and empties the line list: no file is loaded.
+    void close();
+    bool isLoaded() const { return m_iniFile != nullptr; }
+
+    IniFile* iniFile() { return m_iniFile.get(); }
+    StringList& lines() { return m_lines; }
+    const StringList& lines() const { return m_lines; }
+
+    // Set while the window starts up: ReloadLines does nothing then.
+    bool isLoading() const { return m_loading; }
+    void setLoading(bool loading) { m_loading = loading; }
+
+    // True while the working copy holds changes not written back.
+    bool IsModified() const { return m_modified; }
+    void setModifiedFlag(bool modified) { m_modified = modified; }
+
+    void ReloadLines();
+    void SaveLines();
+
+    // Deletes every [Engine.Input] binding of the kind named by its kind text
+    // ("SPEECH ", "SAY ", ...) from the working copy.
+    void RemoveBindingsOfKind(std::string_view kindText);
+
+private:
+    void pumpEvents();
+
+    std::string m_programDirectory;
+    std::unique_ptr<IniFile> m_iniFile;
+    StringList m_lines;
+    bool m_loading = true;
+    bool m_modified = false;
+    std::function<void()> m_eventPump;
+};

@@ -1,0 +1,63 @@
+#include "TempDir.h"
+#include "config/unitGlobals.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+TEST(FindFilesTest, OwnFilesComeFirstThenEachSubfolderTreeAndDotFoldersAreSkipped)
+{
+    TempDir dir;
+    const std::string root = dir.path();
+    for (const char* folder : {"sub/deeper", "another", ".hidden", "folder.vc"})
+        fs::create_directories(root + folder);
+    for (const char* file : {"b.vc", "A.VC", ".dotted.vc", "notes.vcx", "sub/B.vc", "sub/deeper/D.Vc",
+                             "another/E.vc", ".hidden/C.vc"})
+        writeBytes(root + file, "");
+
+    std::vector<std::string> found{"kept"};
+    FindFilesRecursive(found, root.substr(0, root.size() - 1), "*.vc");
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"kept", root + ".dotted.vc", root + "A.VC", root + "b.vc",
+                                        root + "another/E.vc", root + "sub/B.vc", root + "sub/deeper/D.Vc"}));
+}
+
+TEST(FindFilesTest, MissingFolderAddsNothingAndLinkLoopsEnd)
+{
+    TempDir dir;
+    std::vector<std::string> found;
+    FindFilesRecursive(found, dir.file("missing"), "*");
+    EXPECT_TRUE(found.empty());
+
+    fs::create_directory(dir.file("loop"));
+    fs::create_directory_symlink(dir.path(), dir.file("loop/back"));
+    writeBytes(dir.file("loop/readme.txt"), "");
+    FindFilesRecursive(found, dir.path(), "README.TXT");
+    EXPECT_EQ(found, (std::vector<std::string>{dir.file("loop/readme.txt")}));
+}
+
+TEST(FindFilesTest, MasksMatchTheWholeNameIgnoringCase)
+{
+    const struct
+    {
+        const char* name;
+        const char* mask;
+        bool matches;
+    } cases[] = {
+        {"MaleVoiceOne.VC", "*.vc", true},
+        {"x.vcx", "*.vc", false},
+        {"Easter.egg", "Easter.egg", true},
+        {"easter.EGG", "Easter.egg", true},
+        {"Easter.eggs", "Easter.egg", false},
+        {"FAQS.txt", "faqs.txt", true},
+        {"a.vc", "?.vc", true},
+        {"ab.vc", "?.vc", false},
+        {"anything", "*", true},
+        {"a.b.vc", "*.vc", true},
+        {"vc", "*.vc", false},
+        {"x.vc", "*.*", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " / " << c.mask;
+}

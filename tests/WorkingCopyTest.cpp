@@ -1,0 +1,85 @@
+#include "config/WorkingCopy.h"
+
+#include "TempDir.h"
+#include "config/unitGlobals.h"
+
+#include <gtest/gtest.h>
+
+class WorkingCopyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeBytes(copy.FileName(),
+                   "[DefaultPlayer]\r\nName=Player\r\n[Engine.Input]\r\nF1=speech 0 1 0\r\n");
+        copy.open();
+    }
+
+    TempDir dir;
+    WorkingCopy copy{dir.path()};
+};
+
+TEST_F(WorkingCopyTest, ReloadLinesDoesNothingWhileLoadingOrUnloaded)
+{
+    int pumped = 0;
+    copy.setEventPump([&] { ++pumped; });
+    EXPECT_EQ(copy.FileName(), dir.file("tempUser.ini"));
+    EXPECT_TRUE(copy.isLoading());
+    copy.ReloadLines();
+    EXPECT_TRUE(copy.lines().isEmpty());
+    EXPECT_EQ(pumped, 1);
+
+    copy.setLoading(false);
+    copy.ReloadLines();
+    EXPECT_EQ(copy.lines().count(), 4u);
+    EXPECT_EQ(pumped, 3);
+
+    copy.close();
+    EXPECT_FALSE(copy.isLoaded());
+    copy.ReloadLines();
+    EXPECT_TRUE(copy.lines().isEmpty());
+}
+
+TEST_F(WorkingCopyTest, ViewAndLineListMeetOnlyThroughReloadAndSave)
+{
+    copy.setLoading(false);
+    copy.ReloadLines();
+    copy.iniFile()->WriteString("Engine.Input", "F2", "Jump");
+    EXPECT_EQ(copy.lines().count(), 4u);
+    copy.ReloadLines();
+    EXPECT_EQ(copy.lines()[4], "F2=Jump");
+
+    copy.lines().append("F3=Fire");
+    EXPECT_EQ(copy.iniFile()->ReadString("Engine.Input", "F3", ""), "");
+    copy.SaveLines();
+    EXPECT_EQ(copy.iniFile()->ReadString("Engine.Input", "F3", ""), "Fire");
+}
+
+TEST_F(WorkingCopyTest, RemoveBindingsOfKindTakesOnlyThatKindInEngineInput)
+{
+    writeBytes(copy.FileName(), "[DefaultPlayer]\r\nName=Player\r\nX=say keep me\r\n"
+                                "[Engine.Input]\r\n"
+                                "F1=speech 0 1 0   ;I say so\r\n"
+                                "F2=Say hello\r\n"
+                                "F3=TeamSay Cover me\r\n"
+                                ";F4=say commented\r\n"
+                                "F5=say summon the speech\r\n"
+                                "F6=summon unreali.titan\r\n"
+                                "F7=Jump\r\n");
+    copy.setLoading(false);
+    copy.RemoveBindingsOfKind(kMessageKindText);
+    EXPECT_EQ(readBytes(copy.FileName()), "[DefaultPlayer]\r\nName=Player\r\nX=say keep me\r\n"
+                                          "[Engine.Input]\r\n"
+                                          "F1=speech 0 1 0   ;I say so\r\n"
+                                          "F3=TeamSay Cover me\r\n"
+                                          ";F4=say commented\r\n"
+                                          "F6=summon unreali.titan\r\n"
+                                          "F7=Jump\r\n");
+    copy.RemoveBindingsOfKind(kSummonKindText);
+    copy.RemoveBindingsOfKind(kSpeechKindText);
+    copy.RemoveBindingsOfKind(kTeamMessageKindText);
+    EXPECT_EQ(readBytes(copy.FileName()), "[DefaultPlayer]\r\nName=Player\r\nX=say keep me\r\n"
+                                          "[Engine.Input]\r\n"
+                                          ";F4=say commented\r\n"
+                                          "F7=Jump\r\n");
+}
