@@ -1,0 +1,59 @@
+#include "voice/unitVoiceClasses.h"
+
+#include "config/unitGlobals.h"
+#include "voice/ControlFileDialogs.h"
+
+namespace {
+
+// The drop-down text of a pack without a display name: the file name without
+// its folder and its three-character extension (".VC").
+std::string itemFromFileName(const std::string& path)
+{
+#ifdef _WIN32
+    const size_t slash = path.find_last_of("\\/");
+#else
+    const size_t slash = path.find_last_of(kPathSeparator);
+#endif
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    name.resize(name.size() >= 3 ? name.size() - 3 : 0);
+    return name;
+}
+
+} // namespace
+
+bool IsSafeVoiceName(std::string_view voice)
+{
+    if (voice.find("..") != std::string_view::npos)
+        return false;
+    for (char c : voice) {
+        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32)
+            return false;
+    }
+    return true;
+}
+
+int VoicePackCatalogue::indexOfVoice(const std::string& voice) const
+{
+    for (size_t i = 0; i < VoicePackList.size(); ++i) {
+        if (VoicePackList[i]->Voice == voice)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+VoicePackCatalogue LoadVoicePackCatalogue(const std::string& programDirectory, ControlFileDialogs& dialogs)
+{
+    VoicePackCatalogue catalogue;
+    FindFilesRecursive(catalogue.ControlFileList, programDirectory, "*.vc");
+    if (catalogue.ControlFileList.empty()) {
+        dialogs.showError("No Voice Control files found!");
+        return catalogue;
+    }
+    for (const std::string& path : catalogue.ControlFileList) {
+        auto record = std::make_unique<TVoicePackClass>(path, dialogs);
+        catalogue.voicePackItems.push_back(record->DisplayName.empty() ? itemFromFileName(path)
+                                                                       : record->DisplayName);
+        catalogue.VoicePackList.push_back(std::move(record));
+    }
+    return catalogue;
+}
