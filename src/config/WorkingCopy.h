@@ -30,6 +30,7 @@ public:
     bool isLoaded() const { return m_iniFile != nullptr; }
 
     IniFile* iniFile() { return m_iniFile.get(); }
+    const IniFile* iniFile() const { return m_iniFile.get(); }
     StringList& lines() { return m_lines; }
     const StringList& lines() const { return m_lines; }
 

@@ -1,8 +1,733 @@
 #include "ui/TfrmMain.h"
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
+#include "config/Error.h"
+#include "config/FileIo.h"
+#include "config/StringList.h"
+#include "config/unitGlobals.h"
+#include "platform/Paths.h"
+#include "ui/Latin1.h"
+#include "voice/TVoicePackClass.h"
+#include "voice/unitControlFileGenerator.h"
+#include "voice/unitVoiceClasses.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <ctime>
+
+namespace {
+
+constexpr int kHintMilliseconds = 7000;
+constexpr int kSpeechScrollStep = 63;
+constexpr int kSummonScrollStep = 43;
+constexpr int kMessageScrollStep = 46;
+
+QFont boldFont(QFont font)
 {
-    setObjectName("frmMain");
-    setWindowTitle("Tessavox");
-    resize(800, 600);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection,
+                   const std::string& executablePath, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_controlFileDialogs(dialogs), m_protection(protection),
+      m_programDirectory(ProgramDirectory(executablePath)), m_baseName(ProgramBaseName(executablePath)),
+      m_workingCopy(m_programDirectory)
+{
+    m_dialogs.setParentWindow(this);
+    m_workingCopy.setEventPump([this] { pumpEvents(); });
+    buildWindow();
+    qApp->installEventFilter(this);
+    guarded([this] { FormCreate(); });
+}
+
+TfrmMain::~TfrmMain()
+{
+    qApp->removeEventFilter(this);
+    FormDestroy();
+    m_dialogs.setParentWindow(nullptr);
+}
+
+void TfrmMain::ControlFileDialogsAdapter::showError(const std::string& text)
+{
+    m_dialogs.showMessage(Dialogs::MessageKind::Error, q(text));
+}
+
+bool TfrmMain::ControlFileDialogsAdapter::confirm(const std::string& text)
+{
+    return m_dialogs.confirm(q(text));
+}
+
+void TfrmMain::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        m_dialogs.showMessage(Dialogs::MessageKind::Error, q(e.what()));
+    }
+}
+
+void TfrmMain::pumpEvents()
+{
+    // Repaint and finish queued work, but let no click land in a half-done edit.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmMain::showWarning(const QString& text)
+{
+    m_dialogs.showMessage(Dialogs::MessageKind::Warning, text);
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+QScrollArea* TfrmMain::addScrollPage(QTabWidget* tabs, const char* pageName, const QString& caption,
+                                     const char* scrollName)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(pageName));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(QLatin1String(scrollName));
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* content = new QWidget;
+    content->setObjectName(QLatin1String(scrollName) + QLatin1String("Content"));
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    contentLayout->addStretch(1);
+    scroll->setWidget(content);
+    scroll->viewport()->installEventFilter(this);
+    layout->addWidget(scroll);
+    tabs->addTab(page, caption);
+    return scroll;
+}
+
+void TfrmMain::buildWindow()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tessavox"));
+    resize(631, 660);
+    setMinimumSize(572, 400);
+
+    auto* central = new QWidget(this);
+    auto* mainLayout = new QVBoxLayout(central);
+    mainLayout->setContentsMargins(4, 4, 4, 4);
+    mainLayout->setSpacing(4);
+
+    // Top band: player and file information.
+    auto* top = new QWidget(central);
+    top->setFixedHeight(99);
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* player = new QGroupBox(QStringLiteral("Player Information: "), top);
+    player->setObjectName(QStringLiteral("gbPlayerInformation"));
+    player->setFixedWidth(304);
+    auto* form = new QFormLayout(player);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setContentsMargins(6, 2, 6, 2);
+    form->setVerticalSpacing(2);
+    editUserName = new QLineEdit(player);
+    editUserName->setObjectName(QStringLiteral("editUserName"));
+    cbTeamSelection = new QComboBox(player);
+    cbTeamSelection->setObjectName(QStringLiteral("cbTeamSelection"));
+    cbTeamSelection->addItems({QStringLiteral("Red"), QStringLiteral("Blue"), QStringLiteral("Green"),
+                               QStringLiteral("Gold"), QStringLiteral("NONE")});
+    cbTeamSelection->setCurrentIndex(-1);
+    lblVoicePack = new QLabel(QStringLiteral("Voice Pack: "), player);
+    lblVoicePack->setObjectName(QStringLiteral("lblVoicePack"));
+    cbVoicePacks = new QComboBox(player);
+    cbVoicePacks->setObjectName(QStringLiteral("cbVoicePacks"));
+    cbVoicePacks->setEditable(true);
+    cbVoicePacks->setInsertPolicy(QComboBox::NoInsert);
+    form->addRow(QStringLiteral("Player Name: "), editUserName);
+    form->addRow(QStringLiteral("Team: "), cbTeamSelection);
+    form->addRow(lblVoicePack, cbVoicePacks);
+    for (QWidget* w : {static_cast<QWidget*>(editUserName), static_cast<QWidget*>(cbTeamSelection),
+                       static_cast<QWidget*>(cbVoicePacks)})
+        w->setEnabled(false);
+    topLayout->addWidget(player);
+
+    auto* fileInfo = new QGroupBox(QStringLiteral(" File Information: "), top);
+    fileInfo->setObjectName(QStringLiteral("gbFileInformation"));
+    auto* fileLayout = new QVBoxLayout(fileInfo);
+    fileLayout->setContentsMargins(6, 2, 6, 2);
+    fileLayout->setSpacing(2);
+    lblFileDirectory = new QLabel(QStringLiteral("Directory: "), fileInfo);
+    lblFileDirectory->setObjectName(QStringLiteral("lblFileDirectory"));
+    lblOpenUserINIFile = new QLabel(QStringLiteral("File Name: "), fileInfo);
+    lblOpenUserINIFile->setObjectName(QStringLiteral("lblOpenUserINIFile"));
+    lblModified = new QLabel(QStringLiteral("Modified: False"), fileInfo);
+    lblModified->setObjectName(QStringLiteral("lblModified"));
+    for (QLabel* label : {lblFileDirectory, lblOpenUserINIFile, lblModified}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setMinimumWidth(1);
+        fileLayout->addWidget(label);
+    }
+    topLayout->addWidget(fileInfo, 1);
+    mainLayout->addWidget(top);
+
+    // Page area. The Loading page never has a tab: it covers the tabs while
+    // a voice pack is being switched.
+    m_pageStack = new QStackedWidget(central);
+    pcMain = new QTabWidget(m_pageStack);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    pcMain->setUsesScrollButtons(false);
+    pcMain->tabBar()->setExpanding(false);
+
+    tsLoadingConfiguration = new QWidget(m_pageStack);
+    tsLoadingConfiguration->setObjectName(QStringLiteral("tsLoadingConfiguration"));
+    {
+        auto* layout = new QVBoxLayout(tsLoadingConfiguration);
+        auto* panel = new QLabel(QStringLiteral("Loading Configuration Data"), tsLoadingConfiguration);
+        panel->setObjectName(QStringLiteral("pnlLoading"));
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Raised);
+        panel->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 24px;"));
+        layout->addWidget(panel);
+    }
+
+    sbAcknowledge = addScrollPage(pcMain, "tsAcknowledge", QStringLiteral("Acknowledge"), "sbAcknowledge");
+    sbFriendlyFire =
+        addScrollPage(pcMain, "tsFriendlyFire", QStringLiteral("Friendly Fire"), "sbFriendlyFire");
+    sbOrders = addScrollPage(pcMain, "tsOrders", QStringLiteral("Orders"), "sbOrders");
+    sbTaunts = addScrollPage(pcMain, "tsTaunts", QStringLiteral("Taunts"), "sbTaunts");
+    sbMisc = addScrollPage(pcMain, "tsMisc", QStringLiteral("Misc / Other CTF"), "sbMisc");
+    sbMessages = addScrollPage(pcMain, "tsUTMessage", QStringLiteral("Custom Messages"), "sbMessages");
+    tsAcknowledge = pcMain->widget(0);
+    tsFriendlyFire = pcMain->widget(1);
+    tsOrders = pcMain->widget(2);
+    tsTaunts = pcMain->widget(3);
+    tsMisc = pcMain->widget(4);
+    tsUTMessage = pcMain->widget(5);
+    {
+        auto* strip = new QWidget(tsUTMessage);
+        strip->setFixedHeight(28);
+        auto* stripLayout = new QHBoxLayout(strip);
+        stripLayout->setContentsMargins(4, 0, 4, 0);
+        stripLayout->addWidget(
+            new QLabel(QStringLiteral("This page allows you to bind text messages."), strip), 1);
+        btnAddNewUTMessage = new QPushButton(QStringLiteral("Add New Message Binding"), strip);
+        btnAddNewUTMessage->setObjectName(QStringLiteral("btnAddNewUTMessage"));
+        stripLayout->addWidget(btnAddNewUTMessage);
+        static_cast<QVBoxLayout*>(tsUTMessage->layout())->insertWidget(0, strip);
+    }
+
+    tsSummon = new QWidget;
+    tsSummon->setObjectName(QStringLiteral("tsSummon"));
+    {
+        auto* layout = new QVBoxLayout(tsSummon);
+        layout->setContentsMargins(0, 0, 0, 0);
+        PageControlEasterEgg = new QTabWidget(tsSummon);
+        PageControlEasterEgg->setObjectName(QStringLiteral("PageControlEasterEgg"));
+        PageControlEasterEgg->setUsesScrollButtons(false);
+        sbHostileCreatures = addScrollPage(PageControlEasterEgg, "tsHostileCreatures",
+                                           QStringLiteral("Hostile Creatures"), "sbHostileCreatures");
+        sbNonHostileCreatures =
+            addScrollPage(PageControlEasterEgg, "tsNonHostileCreatures",
+                          QStringLiteral("Non-Hostile Creatures"), "sbNonHostileCreatures");
+        sbBOTPlayers = addScrollPage(PageControlEasterEgg, "tsBotPlayers", QStringLiteral("BOT Players"),
+                                     "sbBOTPlayers");
+        sbWeapons = addScrollPage(PageControlEasterEgg, "tsWeapons", QStringLiteral("Weapons"), "sbWeapons");
+        sbItems = addScrollPage(PageControlEasterEgg, "tsItems", QStringLiteral("Items"), "sbItems");
+        PageControlEasterEgg->setCurrentIndex(2);
+        layout->addWidget(PageControlEasterEgg);
+    }
+    pcMain->addTab(tsSummon, QStringLiteral("Summon"));
+
+    auto addTextPage = [this](const char* pageName, const QString& caption, const char* memoName,
+                              int pixelSize) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(pageName));
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* memo = new QPlainTextEdit(page);
+        memo->setObjectName(QLatin1String(memoName));
+        memo->setReadOnly(true);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        if (pixelSize > 0) {
+            QFont font = memo->font();
+            font.setPixelSize(pixelSize);
+            memo->setFont(font);
+        }
+        layout->addWidget(memo);
+        pcMain->addTab(page, caption);
+        pcMain->setTabVisible(pcMain->indexOf(page), false);
+        return std::pair{page, memo};
+    };
+    std::tie(tsViewINIFile, memoUserINI) =
+        addTextPage("tsViewINIFile", QStringLiteral("View INI File"), "memoUserINI", 0);
+    memoUserINI->setTabChangesFocus(false);
+    std::tie(tsReadme, memoReadme) = addTextPage("tsReadme", QStringLiteral("Read Me"), "memoReadme", 16);
+    std::tie(tsFAQs, memoFAQs) = addTextPage("tsFAQs", QStringLiteral("FAQs"), "memoFAQs", 16);
+
+    m_pageStack->addWidget(pcMain);
+    m_pageStack->addWidget(tsLoadingConfiguration);
+    m_pageStack->setCurrentWidget(pcMain);
+    pcMain->setCurrentWidget(tsAcknowledge);
+    mainLayout->addWidget(m_pageStack, 1);
+
+    // Bottom band: launch options and the update button.
+    auto* bottom = new QWidget(central);
+    bottom->setFixedHeight(42);
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    auto* checks = new QVBoxLayout;
+    checks->setSpacing(0);
+    ckbLaunchUT = new QCheckBox(QStringLiteral("Launch Unreal Tournament."), bottom);
+    ckbLaunchUT->setObjectName(QStringLiteral("ckbLaunchUT"));
+    ckbAutoConnectToServer = new QCheckBox(QStringLiteral("Auto Connect to "), bottom);
+    ckbAutoConnectToServer->setObjectName(QStringLiteral("ckbAutoConnectToServer"));
+    for (QCheckBox* box : {ckbLaunchUT, ckbAutoConnectToServer}) {
+        box->setFont(boldFont(box->font()));
+        box->setEnabled(false);
+        checks->addWidget(box);
+    }
+    btnSaveChanges = new QPushButton(QStringLiteral("Update User Configuration"), bottom);
+    btnSaveChanges->setObjectName(QStringLiteral("btnSaveChanges"));
+    btnSaveChanges->setEnabled(false);
+    btnSaveChanges->setMinimumWidth(170);
+    bottomLayout->addStretch(1);
+    bottomLayout->addLayout(checks);
+    bottomLayout->addSpacing(12);
+    bottomLayout->addWidget(btnSaveChanges);
+    mainLayout->addWidget(bottom);
+
+    setCentralWidget(central);
+    buildMenus();
+
+    connect(editUserName, &QLineEdit::textChanged, this,
+            [this] { guarded([this] { editUserNameChange(); }); });
+    connect(cbTeamSelection, &QComboBox::activated, this,
+            [this] { guarded([this] { cbTeamSelectionChange(); }); });
+    connect(cbVoicePacks, &QComboBox::activated, this, [this] { guarded([this] { cbVoicePacksChange(); }); });
+    connect(btnSaveChanges, &QPushButton::clicked, this,
+            [this] { guarded([this] { btnSaveChangesClick(); }); });
+    connect(ckbLaunchUT, &QCheckBox::toggled, this, [this](bool checked) {
+        guarded([this, checked] {
+            UpdateSaveButton();
+            m_settings->writeBool(settings::LaunchUT, checked);
+        });
+    });
+    connect(ckbAutoConnectToServer, &QCheckBox::toggled, this, [this](bool checked) {
+        guarded([this, checked] { m_settings->writeBool(settings::AutoConnectToGameServer, checked); });
+    });
+}
+
+void TfrmMain::buildMenus()
+{
+    auto action = [this](QMenu* menu, const char* name, const QString& caption, bool checkable = false) {
+        auto* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(checkable);
+        return a;
+    };
+    auto onTriggered = [this](QAction* a, void (TfrmMain::*handler)()) {
+        connect(a, &QAction::triggered, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+
+    menuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    menuFile->setObjectName(QStringLiteral("menuFile"));
+    miOpenUserINI = action(menuFile, "miOpenUserINI", QStringLiteral("&Open User INI File"));
+    menuFile->addSeparator();
+    menuPrint = action(menuFile, "menuPrint", QStringLiteral("Print Key Binding Cheat Sheet"));
+    menuPrint->setEnabled(false);
+    miAllowSpeechBindingsToPrint = action(menuFile, "miAllowSpeechBindingsToPrint",
+                                          QStringLiteral("     Allow Speech Bindings to print "), true);
+    miAllowSummonBindingsToPrint = action(menuFile, "miAllowSummonBindingsToPrint",
+                                          QStringLiteral("     Allow Summon Bindings to print"), true);
+    miAllowCustomMessageBindingsToPrint =
+        action(menuFile, "miAllowCustomMessageBindingsToPrint",
+               QStringLiteral("     Allow Custom Message Bindings to print"), true);
+    miAllowGenericBindingsToPrint = action(menuFile, "miAllowGenericBindingsToPrint",
+                                           QStringLiteral("     Allow Generic Bindings to print"), true);
+    for (QAction* a : {miAllowSpeechBindingsToPrint, miAllowSummonBindingsToPrint,
+                       miAllowCustomMessageBindingsToPrint, miAllowGenericBindingsToPrint})
+        a->setChecked(true);
+    menuFile->addSeparator();
+    miExit = action(menuFile, "miExit", QStringLiteral("E&xit"));
+
+    menuView = menuBar()->addMenu(QStringLiteral("&View"));
+    menuView->setObjectName(QStringLiteral("menuView"));
+    menuShowUserINIPage =
+        action(menuView, "menuShowUserINIPage", QStringLiteral("Show INI Viewing Page"), true);
+    menuOnlyShowKeyMappings = action(menuView, "menuOnlyShowKeyMappings",
+                                     QStringLiteral("     Display Only Tessavox Key Bindings"), true);
+    menuOnlyShowKeyMappings->setToolTip(
+        QStringLiteral("When checked (ON) the INI Viewing page displays only speech bindings."));
+    menuShowEntireINIFile =
+        action(menuView, "menuShowEntireINIFile", QStringLiteral("     Display Entire INI File"), true);
+    auto* displayMode = new QActionGroup(this);
+    displayMode->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    displayMode->addAction(menuOnlyShowKeyMappings);
+    displayMode->addAction(menuShowEntireINIFile);
+    menuOnlyShowKeyMappings->setEnabled(false);
+    menuShowEntireINIFile->setEnabled(false);
+    menuView->addSeparator();
+    menuShowCustomMessagesPage =
+        action(menuView, "menuShowCustomMessagesPage", QStringLiteral("Show Custom Messages Page"), true);
+
+    menuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    menuOptions->setObjectName(QStringLiteral("menuOptions"));
+    menuAllowBossSkinUT =
+        action(menuOptions, "menuAllowBossSkinUT", QStringLiteral("Allow Boss Skin in UT"), true);
+    menuAllowBossSkinUT->setToolTip(QStringLiteral("To gain access to the Boss skin you must finish the "
+                                                   "single player game; or you can turn on this option and "
+                                                   "the Tessavox will add the required section to your "
+                                                   "User.ini file so the Boss skin is made available."));
+    menuAutoWeaponSwitching =
+        action(menuOptions, "menuAutoWeaponSwitching", QStringLiteral("Auto Weapon Switching"), true);
+    menuAutoWeaponSwitching->setToolTip(
+        QStringLiteral("When this option is checked (ON) UT will automatically switch to a better weapon "
+                       "when you pick it up. When "
+                       "this option is unchecked (OFF) UT will not automatically switch weapons."));
+    menuOptions->addSeparator();
+    menuSyncCTFCommands = action(menuOptions, "menuSyncCTFCommands",
+                                 QStringLiteral("Propagate CTF bindings to ALL voice packs"), true);
+    menuSyncCTFCommands->setToolTip(QStringLiteral(
+        "When checked (ON) the utility will propagate the key  bindings to all available voice packs. "
+        "This keeps your CTF bindings the same for all voice packs."));
+    menuSyncMessageCommands =
+        action(menuOptions, "menuSyncMessageCommands",
+               QStringLiteral("Propagate Custom Message bindings to ALL voice packs "), true);
+    menuSyncMessageCommands->setToolTip(QStringLiteral(
+        "When checked (ON) the utility will propagate the key  bindings to all available voice packs. "
+        "This keeps your Custom Message bindings the same for all voice packs."));
+    menuOptions->setEnabled(false);
+
+    menuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    menuTools->setObjectName(QStringLiteral("menuTools"));
+    menuAdminLoginWizard =
+        action(menuTools, "menuAdminLoginWizard", QStringLiteral("Admin Login (not mapped)"));
+    miAutoConnectIP =
+        action(menuTools, "miAutoConnectIP", QStringLiteral("Auto Connect Server IP (not set)"));
+
+    menuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    menuHelp->setObjectName(QStringLiteral("menuHelp"));
+    menuAbout = action(menuHelp, "menuAbout", QStringLiteral("&About"));
+    menuHelp->addSeparator();
+    menuShowReadMe = action(menuHelp, "menuShowReadMe", QStringLiteral("Show Read Me"), true);
+    menuShowFAQs = action(menuHelp, "menuShowFAQs", QStringLiteral("Show FAQs"), true);
+
+    for (QMenu* menu : {menuFile, menuView, menuOptions, menuTools, menuHelp})
+        menu->setToolTipsVisible(true);
+
+    onTriggered(miOpenUserINI, &TfrmMain::miOpenUserINIClick);
+    onTriggered(miExit, &TfrmMain::miExitClick);
+    onTriggered(menuAllowBossSkinUT, &TfrmMain::menuAllowBossSkinUTClick);
+    onTriggered(menuAutoWeaponSwitching, &TfrmMain::menuAutoWeaponSwitchingClick);
+}
+
+void TfrmMain::setActivePage(QWidget* page)
+{
+    if (page == tsLoadingConfiguration) {
+        m_pageStack->setCurrentWidget(tsLoadingConfiguration);
+    } else {
+        m_pageStack->setCurrentWidget(pcMain);
+        pcMain->setCurrentWidget(page);
+    }
+    if (isVisible())
+        activePage()->setFocus();
+}
+
+QWidget* TfrmMain::activePage() const
+{
+    return m_pageStack->currentWidget() == tsLoadingConfiguration ? tsLoadingConfiguration
+                                                                  : pcMain->currentWidget();
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and shut-down
+
+void TfrmMain::FormCreate()
+{
+    m_workingCopy.setLoading(true);
+    m_workingCopy.setModifiedFlag(false);
+    m_messageCounter = 0;
+
+    LoadReadMe();
+    LoadFaqs();
+    EnsureStandardVoiceFiles(m_programDirectory, m_controlFileDialogs);
+    VoicePackCatalogue catalogue = LoadVoicePackCatalogue(m_programDirectory, m_controlFileDialogs);
+    ControlFileList = std::move(catalogue.ControlFileList);
+    VoicePackList = std::move(catalogue.VoicePackList);
+    for (const std::string& item : catalogue.voicePackItems)
+        cbVoicePacks->addItem(q(item));
+    cbVoicePacks->setCurrentIndex(-1);
+
+    m_settings = std::make_unique<SettingsFile>(SettingsFile::FileNameFor(m_programDirectory + m_baseName),
+                                                m_protection);
+    m_settings->writeDateTime(settings::LastRunDate, std::time(nullptr));
+
+    chooseUserConfigurationAtStartup();
+    ReadSettings();
+    SetScrollSteps();
+    SetControlHints();
+    if (m_settings->readBool(settings::EasterEggFound))
+        pcMain->setTabVisible(pcMain->indexOf(tsSummon), true);
+    else
+        pcMain->setTabVisible(pcMain->indexOf(tsSummon), false);
+}
+
+void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
+{
+    std::vector<std::string> found;
+    FindFilesRecursive(found, m_programDirectory, fileName);
+    const std::string path = m_programDirectory + fileName;
+    if (found.empty()) {
+        // Creates the file with the page's present text, empty at start-up.
+        StringList lines;
+        if (!memo->toPlainText().isEmpty())
+            for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
+                lines.append(latin1(line));
+        lines.SaveToFile(path);
+    } else if (fileio::fileExists(path)) {
+        StringList lines;
+        lines.LoadFromFile(path);
+        memo->clear();
+        QStringList text;
+        for (const std::string& line : lines)
+            text.append(q(line));
+        memo->setPlainText(text.join(QLatin1Char('\n')));
+    }
+}
+
+void TfrmMain::LoadReadMe()
+{
+    loadHelpPage("readme.txt", memoReadme);
+}
+
+void TfrmMain::LoadFaqs()
+{
+    loadHelpPage("FAQS.txt", memoFAQs);
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        guarded([this] { FormShow(); });
+    }
+}
+
+void TfrmMain::FormShow()
+{
+    const int index = FindVoicePackIndex();
+    cbVoicePacks->setCurrentIndex(index);
+    const std::string name = ReadPlayerName();
+    cbVoicePacksChange();
+    setNameBoxText(q(name));
+    if (m_voiceMapIni)
+        m_voiceMapIni->WriteString("DefaultPlayer", "Name", latin1(editUserName->text()));
+    const int team = ReadTeamIndex();
+    cbTeamSelection->setCurrentIndex(team >= 0 && team <= 4 ? team : -1);
+    m_workingCopy.setLoading(false);
+    AdminLoginText();
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    if (!IsModified())
+        return true;
+    return m_dialogs.confirm(QStringLiteral(
+        "Your changes have NOT been applied to your Unreal Tournament user configuration!\n\r\n\rIf you "
+        "continue your "
+        "new configuration will be kept in the Tessavox database, but will NOT be available within Unreal "
+        "Tournament.\n\r\n\r\n\rDo you wish to continue?"));
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    guarded([&] { canClose = FormCloseQuery(); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    guarded([this] { FormClose(); });
+    event->accept();
+}
+
+void TfrmMain::FormClose()
+{
+    SaveWindowBounds();
+}
+
+void TfrmMain::FormDestroy()
+{
+    try {
+        if (m_settings)
+            m_settings->UpdateFile();
+    } catch (const std::exception&) {
+        // Nothing is pending: every settings write is on disk when it returns.
+    }
+    m_settings.reset();
+    m_workingCopy.close();
+    m_voiceMapIni.reset();
+    ClearSpeechAndMessagePanels();
+    ClearSummonPanels();
+    VoicePackList.clear();
+    ControlFileList.clear();
+}
+
+void TfrmMain::miExitClick()
+{
+    close();
+}
+
+// ---------------------------------------------------------------------------
+// Settings, window bounds, hints and scrolling
+
+void TfrmMain::ReadSettings()
+{
+    m_showHints = m_settings->readBool(settings::showhints);
+    menuSyncCTFCommands->setChecked(m_settings->readBool(settings::SyncCTFCommands));
+    menuSyncMessageCommands->setChecked(m_settings->readBool(settings::SyncCustomMessageCommands));
+    menuShowCustomMessagesPage->setChecked(m_settings->readBool(settings::ShowCustomMessagePage));
+    pcMain->setTabVisible(pcMain->indexOf(tsUTMessage), menuShowCustomMessagesPage->isChecked());
+    miAllowSpeechBindingsToPrint->setChecked(m_settings->readBool(settings::AllowPrintOfSpeechBindings));
+    miAllowSummonBindingsToPrint->setChecked(m_settings->readBool(settings::AllowPrintOfSummonBindings));
+    miAllowCustomMessageBindingsToPrint->setChecked(
+        m_settings->readBool(settings::AllowPrintOfCustomMessageBindings));
+    miAllowGenericBindingsToPrint->setChecked(m_settings->readBool(settings::AllowPrintOfGenericBindings));
+
+    ckbLaunchUT->setChecked(m_settings->readBool(settings::LaunchUT));
+    const QString address = q(m_settings->readString(settings::UTGameServerIP));
+    if (!address.isEmpty()) {
+        miAutoConnectIP->setText(QStringLiteral("Auto Connect Server IP: ") + address);
+        ckbAutoConnectToServer->setText(QStringLiteral("Auto Connect to ") + address);
+        ckbAutoConnectToServer->setEnabled(true);
+        ckbAutoConnectToServer->setChecked(m_settings->readBool(settings::AutoConnectToGameServer));
+    }
+    RestoreWindowBounds();
+}
+
+void TfrmMain::RestoreWindowBounds()
+{
+    const int top = m_settings->readInteger(settings::FormTop);
+    const int left = m_settings->readInteger(settings::FormLeft);
+    const int width = m_settings->readInteger(settings::FormWidth);
+    const int height = m_settings->readInteger(settings::FormHeight);
+    move(left, top);
+    resize(width > 0 ? width : this->width(), height > 0 ? height : this->height());
+}
+
+void TfrmMain::SaveWindowBounds()
+{
+    // A maximized window stores its maximized bounds; the state itself is not kept.
+    const QRect frame = frameGeometry();
+    m_settings->writeInteger(settings::FormTop, frame.top());
+    m_settings->writeInteger(settings::FormLeft, frame.left());
+    m_settings->writeInteger(settings::FormWidth, width());
+    m_settings->writeInteger(settings::FormHeight, height());
+}
+
+void TfrmMain::SetScrollSteps()
+{
+    for (QScrollArea* box : {sbAcknowledge, sbFriendlyFire, sbOrders, sbTaunts, sbMisc})
+        box->verticalScrollBar()->setSingleStep(kSpeechScrollStep);
+    for (QScrollArea* box : {sbHostileCreatures, sbNonHostileCreatures, sbBOTPlayers, sbWeapons, sbItems})
+        box->verticalScrollBar()->setSingleStep(kSummonScrollStep);
+    sbMessages->verticalScrollBar()->setSingleStep(kMessageScrollStep);
+}
+
+void TfrmMain::SetControlHints()
+{
+    const QString voicePack =
+        QStringLiteral("Selecting a Voice Pack will load your custom mappings for the selected voice pack.");
+    lblVoicePack->setToolTip(voicePack);
+    cbVoicePacks->setToolTip(voicePack);
+    lblFileDirectory->setToolTip(QStringLiteral("Location of the UT User configuration file."));
+    lblOpenUserINIFile->setToolTip(QStringLiteral("Name of the UT User configuration file."));
+    lblModified->setToolTip(QStringLiteral(
+        "The \"Modified\" indicator shows TRUE until changes are saved to the User configuration file."));
+    ckbLaunchUT->setToolTip(
+        QStringLiteral("Checking this option will run Unreal Tournament when you click the update button."));
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setToolTipDuration(kHintMilliseconds);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !m_showHints) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget->window() == this || qobject_cast<QMenu*>(widget)))
+            return true;
+    }
+    if (event->type() == QEvent::Wheel) {
+        // One notch moves a page by exactly one panel.
+        for (QScrollArea* box :
+             {sbAcknowledge, sbFriendlyFire, sbOrders, sbTaunts, sbMisc, sbMessages, sbHostileCreatures,
+              sbNonHostileCreatures, sbBOTPlayers, sbWeapons, sbItems}) {
+            if (box && watched == box->viewport()) {
+                auto* wheel = static_cast<QWheelEvent*>(event);
+                const int notches = wheel->angleDelta().y() / 120;
+                QScrollBar* bar = box->verticalScrollBar();
+                bar->setValue(bar->value() - notches * bar->singleStep());
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::UpdateSaveButton()
+{
+    const bool launch = ckbLaunchUT->isChecked();
+    if (launch)
+        btnSaveChanges->setText(IsModified() ? QStringLiteral("Update && Launch") : QStringLiteral("Launch"));
+    else
+        btnSaveChanges->setText(QStringLiteral("Update User Configuration"));
+    btnSaveChanges->setEnabled(m_workingCopy.isLoaded() && (launch || IsModified()));
+}
+
+// ---------------------------------------------------------------------------
+// Panels
+
+void TfrmMain::ClearSpeechAndMessagePanels()
+{
+    for (QList<QWidget*>* list : {&AcknowledgePanels, &FriendlyFirePanels, &OrdersPanels, &TauntsPanels,
+                                  &MiscPanels, &MessagePanels}) {
+        for (qsizetype i = list->size(); i-- > 0;)
+            delete list->at(i);
+        list->clear();
+    }
+}
+
+void TfrmMain::ClearSummonPanels()
+{
+    for (QList<QWidget*>* list :
+         {&HostileCreaturePanels, &NonHostileCreaturePanels, &BotPlayerPanels, &WeaponPanels, &ItemPanels}) {
+        for (qsizetype i = list->size(); i-- > 0;)
+            delete list->at(i);
+        list->clear();
+    }
 }

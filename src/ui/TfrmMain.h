@@ -1,12 +1,205 @@
 #pragma once
 
-#include <QMainWindow>
+#include "config/IniFile.h"
+#include "config/Settings.h"
+#include "config/WorkingCopy.h"
+#include "ui/Dialogs.h"
+#include "voice/ControlFileDialogs.h"
 
-// The program's one main window.
+#include <QList>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTabWidget;
+class TVoicePackClass;
+
+namespace platform {
+class DataProtection;
+}
+
+// The program's one main window: it owns the program-wide state (settings,
+// working copy, current voice map, voice pack catalogue, panel lists), runs
+// start-up and shut-down, and carries the menus, the player and file
+// information, the binding pages and the update controls.
 class TfrmMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfrmMain(QWidget* parent = nullptr);
+    // executablePath decides the program directory and the settings file name.
+    TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection, const std::string& executablePath,
+             QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Program-wide state other parts of the program work with.
+    const std::string& programDirectory() const { return m_programDirectory; }
+    SettingsFile& settings() { return *m_settings; }
+    WorkingCopy& workingCopy() { return m_workingCopy; }
+    IniFile* voiceMapIni() { return m_voiceMapIni.get(); }
+    const std::string& voiceMapName() const { return m_voiceMapName; }
+
+    // Working copy (user configuration file handling).
+    void LoadUserConfiguration(const std::string& path);
+    void CloseUserConfiguration();
+    void ReloadLines() { m_workingCopy.ReloadLines(); }
+    void SaveLines() { m_workingCopy.SaveLines(); }
+    void SetModified(bool value);
+    bool IsModified() const { return m_workingCopy.IsModified(); }
+    void EnableEditing(bool enabled);
+    void UpdateUserConfiguration();
+
+    // Voice map files.
+    void OpenVoiceMapFile(const std::string& name);
+    void CreateMissingVoiceMapFiles();
+
+    // Player information and game options.
+    int FindVoicePackIndex() const;
+    std::string ReadPlayerName() const;
+    int ReadTeamIndex() const;
+    void ShowPlayerName(const IniFile& view);
+    void WritePlayerInfo();
+    void WriteVoiceSelection();
+    void ReadGameOptions();
+
+    // Window operations.
+    void ClearSpeechAndMessagePanels();
+    void ClearSummonPanels();
+    void ReadSettings();
+    void RestoreWindowBounds();
+    void SaveWindowBounds();
+    void SetScrollSteps();
+    void SetControlHints();
+    std::string AdminLoginText();
+    void LoadReadMe();
+    void LoadFaqs();
+    void UpdateSaveButton();
+
+    // Makes a page the active one; the Loading page covers the tabs.
+    void setActivePage(QWidget* page);
+    QWidget* activePage() const;
+
+    // Runs one user action: an error it raises is shown in an error box and
+    // the program goes on.
+    void guarded(const std::function<void()>& action);
+
+    // The panel lists: each names the panels of one page, which the two clear
+    // operations destroy.
+    QList<QWidget*> AcknowledgePanels, FriendlyFirePanels, OrdersPanels, TauntsPanels, MiscPanels,
+        MessagePanels, HostileCreaturePanels, NonHostileCreaturePanels, BotPlayerPanels, WeaponPanels,
+        ItemPanels;
+
+    std::vector<std::string> ControlFileList;
+    std::vector<std::unique_ptr<TVoicePackClass>> VoicePackList;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    QScrollArea* addScrollPage(QTabWidget* tabs, const char* pageName, const QString& caption,
+                               const char* scrollName);
+
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void FormDestroy();
+    void chooseUserConfigurationAtStartup();
+    void restoreViewIniPage();
+    void loadHelpPage(const char* fileName, QPlainTextEdit* memo);
+
+    // Event handlers.
+    void miOpenUserINIClick();
+    void miExitClick();
+    void btnSaveChangesClick();
+    void cbVoicePacksChange();
+    void editUserNameChange();
+    void cbTeamSelectionChange();
+    void menuAllowBossSkinUTClick();
+    void menuAutoWeaponSwitchingClick();
+
+    void setNameBoxText(const QString& name);
+    void pumpEvents();
+    void showWarning(const QString& text);
+    QString fileDialogTitle() const;
+
+    // Control file messages and questions shown through the window's dialogs.
+    class ControlFileDialogsAdapter final : public ControlFileDialogs
+    {
+    public:
+        explicit ControlFileDialogsAdapter(Dialogs& dialogs) : m_dialogs(dialogs) {}
+        void showError(const std::string& text) override;
+        bool confirm(const std::string& text) override;
+
+    private:
+        Dialogs& m_dialogs;
+    };
+
+    Dialogs& m_dialogs;
+    ControlFileDialogsAdapter m_controlFileDialogs;
+    const platform::DataProtection& m_protection;
+    std::string m_programDirectory;
+    std::string m_baseName;
+    std::unique_ptr<SettingsFile> m_settings;
+    WorkingCopy m_workingCopy;
+    std::string m_voiceMapName;
+    std::unique_ptr<IniFile> m_voiceMapIni;
+    int m_messageCounter = 0;
+    bool m_showHints = true;
+    bool m_shown = false;
+    bool m_fillingNameBox = false;
+    Dialogs::FileRequest m_openDialog;
+
+public:
+    // Widgets, named as in the window's design.
+    QLineEdit* editUserName = nullptr;
+    QComboBox* cbTeamSelection = nullptr;
+    QLabel* lblVoicePack = nullptr;
+    QComboBox* cbVoicePacks = nullptr;
+    QLabel* lblFileDirectory = nullptr;
+    QLabel* lblOpenUserINIFile = nullptr;
+    QLabel* lblModified = nullptr;
+    QStackedWidget* m_pageStack = nullptr;
+    QTabWidget* pcMain = nullptr;
+    QWidget* tsLoadingConfiguration = nullptr;
+    QWidget *tsAcknowledge = nullptr, *tsFriendlyFire = nullptr, *tsOrders = nullptr, *tsTaunts = nullptr,
+            *tsMisc = nullptr, *tsUTMessage = nullptr, *tsSummon = nullptr, *tsViewINIFile = nullptr,
+            *tsReadme = nullptr, *tsFAQs = nullptr;
+    QScrollArea *sbAcknowledge = nullptr, *sbFriendlyFire = nullptr, *sbOrders = nullptr, *sbTaunts = nullptr,
+                *sbMisc = nullptr, *sbMessages = nullptr, *sbHostileCreatures = nullptr,
+                *sbNonHostileCreatures = nullptr, *sbBOTPlayers = nullptr, *sbWeapons = nullptr,
+                *sbItems = nullptr;
+    QTabWidget* PageControlEasterEgg = nullptr;
+    QPushButton* btnAddNewUTMessage = nullptr;
+    QPlainTextEdit *memoUserINI = nullptr, *memoReadme = nullptr, *memoFAQs = nullptr;
+    QCheckBox* ckbLaunchUT = nullptr;
+    QCheckBox* ckbAutoConnectToServer = nullptr;
+    QPushButton* btnSaveChanges = nullptr;
+
+    QMenu *menuFile = nullptr, *menuView = nullptr, *menuOptions = nullptr, *menuTools = nullptr,
+          *menuHelp = nullptr;
+    QAction *miOpenUserINI = nullptr, *menuPrint = nullptr, *miAllowSpeechBindingsToPrint = nullptr,
+            *miAllowSummonBindingsToPrint = nullptr, *miAllowCustomMessageBindingsToPrint = nullptr,
+            *miAllowGenericBindingsToPrint = nullptr, *miExit = nullptr, *menuShowUserINIPage = nullptr,
+            *menuOnlyShowKeyMappings = nullptr, *menuShowEntireINIFile = nullptr,
+            *menuShowCustomMessagesPage = nullptr, *menuAllowBossSkinUT = nullptr,
+            *menuAutoWeaponSwitching = nullptr, *menuSyncCTFCommands = nullptr,
+            *menuSyncMessageCommands = nullptr, *menuAdminLoginWizard = nullptr, *miAutoConnectIP = nullptr,
+            *menuAbout = nullptr, *menuShowReadMe = nullptr, *menuShowFAQs = nullptr;
 };

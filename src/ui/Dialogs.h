@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Every modal interaction of the program goes through this interface: the
+// window receives one, the application gives it real dialogs and the tests a
+// scripted double that records each text and answers as told.
+class Dialogs
+{
+public:
+    enum class MessageKind
+    {
+        Warning,
+        Error,
+        Information,
+        Confirmation,
+        Plain
+    };
+
+    struct FileRequest
+    {
+        QString title;
+        QString initialDirectory;
+        QString fileName;
+        QString defaultExtension;
+        QString filter;
+    };
+
+    struct InputRequest
+    {
+        QString caption;
+        QString prompt;
+        QString text;
+    };
+
+    virtual ~Dialogs() = default;
+
+    // A message box with an OK button.
+    virtual void showMessage(MessageKind kind, const QString& text) = 0;
+    // A confirmation with Yes and No; true only for Yes.
+    virtual bool confirm(const QString& text) = 0;
+    // The file-open dialog; nothing when cancelled.
+    virtual std::optional<QString> openFile(const FileRequest& request) = 0;
+    // The one-line input dialog; nothing when cancelled.
+    virtual std::optional<QString> inputText(const InputRequest& request) = 0;
+    // The first-run welcome dialog; returns when it is closed.
+    virtual void showWelcome() = 0;
+
+    // The window that modal dialogs are centred on.
+    void setParentWindow(QWidget* parent) { m_parent = parent; }
+
+protected:
+    QWidget* parentWindow() const { return m_parent; }
+
+private:
+    QWidget* m_parent = nullptr;
+};

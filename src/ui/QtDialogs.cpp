@@ -1,0 +1,98 @@
+#include "ui/QtDialogs.h"
+
+#include "ui/TfrmOpeningDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString titleFor(Dialogs::MessageKind kind)
+{
+    switch (kind) {
+    case Dialogs::MessageKind::Warning:
+        return QStringLiteral("Warning");
+    case Dialogs::MessageKind::Error:
+        return QStringLiteral("Error");
+    case Dialogs::MessageKind::Information:
+        return QStringLiteral("Information");
+    case Dialogs::MessageKind::Confirmation:
+        return QStringLiteral("Confirm");
+    case Dialogs::MessageKind::Plain:
+        break;
+    }
+    return QApplication::applicationName();
+}
+
+QMessageBox::Icon iconFor(Dialogs::MessageKind kind)
+{
+    switch (kind) {
+    case Dialogs::MessageKind::Warning:
+        return QMessageBox::Warning;
+    case Dialogs::MessageKind::Error:
+        return QMessageBox::Critical;
+    case Dialogs::MessageKind::Information:
+        return QMessageBox::Information;
+    case Dialogs::MessageKind::Confirmation:
+        return QMessageBox::Question;
+    case Dialogs::MessageKind::Plain:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The program's texts break lines with LF CR; show them as plain line breaks.
+QString displayText(QString text)
+{
+    return text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+}
+
+} // namespace
+
+void QtDialogs::showMessage(MessageKind kind, const QString& text)
+{
+    QMessageBox box(iconFor(kind), titleFor(kind), displayText(text), QMessageBox::Ok, parentWindow());
+    box.exec();
+}
+
+bool QtDialogs::confirm(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, titleFor(MessageKind::Confirmation), displayText(text),
+                    QMessageBox::Yes | QMessageBox::No, parentWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::openFile(const FileRequest& request)
+{
+    QFileDialog dialog(parentWindow(), request.title, request.initialDirectory);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(
+        {QStringLiteral("INI files (%1)").arg(request.filter), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+std::optional<QString> QtDialogs::inputText(const InputRequest& request)
+{
+    bool ok = false;
+    QString text = QInputDialog::getText(parentWindow(), request.caption, request.prompt, QLineEdit::Normal,
+                                         request.text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+void QtDialogs::showWelcome()
+{
+    TfrmOpeningDialog dialog(parentWindow());
+    dialog.exec();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+// The real dialogs.
+class QtDialogs final : public Dialogs
+{
+public:
+    void showMessage(MessageKind kind, const QString& text) override;
+    bool confirm(const QString& text) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> inputText(const InputRequest& request) override;
+    void showWelcome() override;
+};

@@ -1,0 +1,444 @@
+// The main window's handling of the player's user configuration file: the
+// choice at start-up, loading with its one-time backup, the working copy,
+// re-opening, write-back, voice map files and the player information.
+
+#include "config/Error.h"
+#include "config/FileIo.h"
+#include "config/Text.h"
+#include "config/VoiceMapFiles.h"
+#include "config/unitGlobals.h"
+#include "platform/Paths.h"
+#include "ui/Latin1.h"
+#include "ui/TfrmMain.h"
+#include "voice/TVoicePackClass.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+
+namespace {
+
+const std::string kDefaultPlayer = "DefaultPlayer";
+const std::string kDefaultVoice = "BotPack.VoiceMaleOne";
+
+std::string directoryOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of(kPathSeparator == '/' ? "/" : "\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of(kPathSeparator == '/' ? "/" : "\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The name of a file in folder whose name equals name ignoring letter case,
+// as the game's own platform compares file names.
+std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& name)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fileio::fileExists(folder + kPathSeparator + name))
+        return name;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        if (text::equalsIgnoreCase(candidate, name) && it->is_regular_file(ec))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+void setBold(QWidget* widget, bool bold)
+{
+    QFont font = widget->font();
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+} // namespace
+
+void TfrmMain::chooseUserConfigurationAtStartup()
+{
+    m_openDialog = {QStringLiteral("Open UT User.INI file"), QString(), QStringLiteral("user"),
+                    QStringLiteral("ini"), QStringLiteral("*.ini")};
+    const std::string systemDir = m_settings->readString(settings::UTSystemDir);
+    if (!systemDir.empty()) {
+        const std::string folder = m_settings->readString(settings::UserIniFilePath);
+        const std::string path = folder + kPathSeparator + m_settings->readString(settings::UserIniFileName);
+        m_openDialog.initialDirectory = qPath(folder);
+        m_openDialog.fileName = qPath(path);
+        LoadUserConfiguration(path);
+        return;
+    }
+
+    m_dialogs.showWelcome();
+    m_openDialog.title = QStringLiteral("Please locate your Unreal Tournament user configuration file.");
+    m_openDialog.initialDirectory = qPath(platform::defaultGameSystemDirectory());
+    m_openDialog.fileName = QStringLiteral("User.ini");
+    const std::optional<QString> picked = m_dialogs.openFile(m_openDialog);
+    if (!picked) {
+        showWarning(QStringLiteral("All functionality is disabled until the Unreal Tournament user "
+                                   "configuration file is selected."));
+        return;
+    }
+    const std::string path = localPath(*picked);
+    m_settings->writeString(settings::UserIniFilePath, directoryOf(path));
+    m_settings->writeString(settings::UserIniFileName, fileNameOf(path));
+    m_settings->writeString(settings::UTSystemDir, directoryOf(path));
+    LoadUserConfiguration(path);
+}
+
+void TfrmMain::LoadUserConfiguration(const std::string& path)
+{
+    if (!fileio::fileExists(path)) {
+        showWarning(
+            QStringLiteral("Error: File Not Found.\n\r\n\rAll functionality is disabled until an Unreal "
+                           "Tournament user configuration file is opened."));
+        return;
+    }
+    {
+        const IniFile candidate(path);
+        if (!candidate.SectionExists(kDefaultPlayer) || !candidate.SectionExists("Engine.Input")) {
+            showWarning(
+                QStringLiteral("Error: Invalid File Format.\n\r\n\rAll functionality is disabled until a "
+                               "valid Unreal Tournament user configuration file is opened."));
+            return;
+        }
+    }
+
+    const std::string folder = directoryOf(path);
+    const std::string name = fileNameOf(path);
+    m_settings->writeString(settings::UserIniFilePath, folder);
+    m_settings->writeString(settings::UserIniFileName, name);
+    m_settings->writeString(settings::UTSystemDir, folder);
+
+    lblFileDirectory->setText(QStringLiteral("Directory: ") + qPath(folder));
+    lblOpenUserINIFile->setText(QStringLiteral("File Name: ") + qPath(name));
+    lblModified->setText(QStringLiteral("Modified: False"));
+    setWindowTitle(QStringLiteral("Tessavox - ") + qPath(path));
+
+    StringList& lines = m_workingCopy.lines();
+    lines.clear();
+    lines.LoadFromFile(path);
+
+    // The backup is the player's only copy of the original file: once one
+    // exists beside the file it is never replaced.
+    const std::string backupName = "backup-" + name;
+    if (std::optional<std::string> existing = findFileIgnoringCase(folder, backupName)) {
+        m_settings->writeString(settings::BackupFileName, *existing);
+    } else {
+        const std::string backupPath = folder + kPathSeparator + backupName;
+        lines.SaveToFile(backupPath);
+        m_settings->writeString(settings::BackupFileName, backupName);
+        m_dialogs.showMessage(
+            Dialogs::MessageKind::Information,
+            QStringLiteral("Your current Unreal Tournament user configuration file has been "
+                           "backed-up as:\n\r") +
+                qPath(backupPath));
+    }
+
+    SaveLines();
+    m_workingCopy.open();
+    IniFile& ini = *m_workingCopy.iniFile();
+    if (ini.ReadString(kDefaultPlayer, "voice", "").empty())
+        ini.WriteString(kDefaultPlayer, "voice", kDefaultVoice);
+    OpenVoiceMapFile(ini.ReadString(kDefaultPlayer, "voice", "") + ".MAP");
+    ShowPlayerName(ini);
+    SetModified(false);
+    ClearSpeechAndMessagePanels();
+    restoreViewIniPage();
+    ReadGameOptions();
+    EnableEditing(true);
+}
+
+void TfrmMain::restoreViewIniPage()
+{
+    const bool visible = m_settings->readBool(settings::ShowIniViewingPage);
+    menuShowUserINIPage->setChecked(visible);
+    pcMain->setTabVisible(pcMain->indexOf(tsViewINIFile), visible);
+    menuOnlyShowKeyMappings->setEnabled(visible);
+    menuShowEntireINIFile->setEnabled(visible);
+    menuOnlyShowKeyMappings->setChecked(m_settings->readBool(settings::ShowSpeechBindingsOnly));
+    menuShowEntireINIFile->setChecked(m_settings->readBool(settings::ShowEntireINIFile));
+    if (visible)
+        setActivePage(tsViewINIFile);
+}
+
+void TfrmMain::CloseUserConfiguration()
+{
+    EnableEditing(false);
+    m_workingCopy.close();
+    lblFileDirectory->setText(QStringLiteral("Directory: "));
+    lblOpenUserINIFile->setText(QStringLiteral("File Name: "));
+    lblModified->setText(QStringLiteral("Modified: "));
+    setWindowTitle(QStringLiteral("Tessavox"));
+    setNameBoxText(QString());
+    cbTeamSelection->setCurrentIndex(-1);
+    ClearSpeechAndMessagePanels();
+    ClearSummonPanels();
+    m_workingCopy.lines().clear();
+    memoUserINI->clear();
+    pcMain->setTabVisible(pcMain->indexOf(tsViewINIFile), false);
+}
+
+void TfrmMain::SetModified(bool value)
+{
+    m_workingCopy.setModifiedFlag(value);
+    btnSaveChanges->setEnabled(value);
+    lblModified->setText(value ? QStringLiteral("Modified: True") : QStringLiteral("Modified: False"));
+    setBold(lblModified, value);
+    setBold(btnSaveChanges, value);
+    QPalette palette = btnSaveChanges->palette();
+    palette.setColor(QPalette::ButtonText,
+                     value ? QColor(Qt::red) : this->palette().color(QPalette::ButtonText));
+    btnSaveChanges->setPalette(palette);
+    UpdateSaveButton();
+    pumpEvents();
+}
+
+void TfrmMain::EnableEditing(bool enabled)
+{
+    for (QWidget* w : {static_cast<QWidget*>(cbVoicePacks), static_cast<QWidget*>(ckbLaunchUT),
+                       static_cast<QWidget*>(editUserName), static_cast<QWidget*>(cbTeamSelection)})
+        w->setEnabled(enabled);
+    menuOptions->menuAction()->setEnabled(enabled);
+    menuView->menuAction()->setEnabled(enabled);
+    menuPrint->setEnabled(enabled);
+    UpdateSaveButton();
+}
+
+void TfrmMain::UpdateUserConfiguration()
+{
+    const std::string folder = m_settings->readString(settings::UTSystemDir, "");
+    const std::string name = m_settings->readString(settings::UserIniFileName, "");
+    if (folder.empty() || name.empty()) {
+        m_dialogs.showMessage(
+            Dialogs::MessageKind::Error,
+            QStringLiteral("Unexpected Error: Missing UT Directory or UT User Configuration file "
+                           "name.\n\r\n\rUnable to save file!"));
+        return;
+    }
+    if (!ckbLaunchUT->isChecked() &&
+        !m_dialogs.confirm(
+            QStringLiteral("You are about to save the current key bindings to your Unreal Tournament "
+                           "user configuration file.\n\r\n\r  Location: ") +
+            qPath(folder) + QStringLiteral("\n\r") + QStringLiteral("  File Name: ") + qPath(name) +
+            QStringLiteral("\n\r\n\r") + QStringLiteral("Do you want to continue?")))
+        return;
+    ReloadLines();
+    m_workingCopy.lines().SaveToFile(folder + kPathSeparator + name);
+    SetModified(false);
+}
+
+void TfrmMain::btnSaveChangesClick()
+{
+    UpdateUserConfiguration();
+}
+
+void TfrmMain::miOpenUserINIClick()
+{
+    if (IsModified() &&
+        !m_dialogs.confirm(QStringLiteral("You have unsaved changes! If you continue your changes "
+                                          "will be lost.\n\r\n\rDo you want to wish to continue?")))
+        return;
+    Dialogs::FileRequest request = m_openDialog;
+    request.initialDirectory = qPath(m_settings->readString(settings::UserIniFilePath, ""));
+    request.fileName = qPath(m_settings->readString(settings::UserIniFileName, ""));
+    const std::optional<QString> picked = m_dialogs.openFile(request);
+    if (!picked)
+        return;
+    CloseUserConfiguration();
+    LoadUserConfiguration(localPath(*picked));
+    cbVoicePacks->setCurrentIndex(FindVoicePackIndex());
+    cbVoicePacksChange();
+    SetModified(false);
+}
+
+// ---------------------------------------------------------------------------
+// Voice map files
+
+void TfrmMain::OpenVoiceMapFile(const std::string& name)
+{
+    CheckVoiceMapFileName(name);
+    if (!fileio::fileExists(m_programDirectory + name))
+        CreateMissingVoiceMapFiles();
+    m_voiceMapIni = std::make_unique<IniFile>(m_programDirectory + name);
+    m_voiceMapName = name;
+}
+
+void TfrmMain::CreateMissingVoiceMapFiles()
+{
+    std::vector<std::string> voices;
+    voices.reserve(VoicePackList.size());
+    for (const auto& pack : VoicePackList)
+        voices.push_back(pack->Voice);
+    ::CreateMissingVoiceMapFiles(m_workingCopy, m_programDirectory, voices);
+}
+
+void TfrmMain::cbVoicePacksChange()
+{
+    const int index = cbVoicePacks->currentIndex();
+    if (index < 0 || index >= static_cast<int>(VoicePackList.size()))
+        return;
+    setActivePage(tsLoadingConfiguration);
+    ClearSpeechAndMessagePanels();
+    ClearSummonPanels();
+    OpenVoiceMapFile(VoicePackList[static_cast<size_t>(index)]->Voice + ".MAP");
+    ShowPlayerName(*m_voiceMapIni);
+    WriteVoiceSelection();
+    WritePlayerInfo();
+    setActivePage(tsAcknowledge);
+}
+
+// ---------------------------------------------------------------------------
+// Player information and game options
+
+int TfrmMain::FindVoicePackIndex() const
+{
+    if (!m_workingCopy.isLoaded())
+        return -1;
+    const std::string voice = m_workingCopy.iniFile()->ReadString(kDefaultPlayer, "voice", "");
+    for (size_t i = 0; i < VoicePackList.size(); ++i) {
+        if (VoicePackList[i]->Voice == voice)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string TfrmMain::ReadPlayerName() const
+{
+    if (!m_workingCopy.isLoaded())
+        return "No Name Found";
+    return m_workingCopy.iniFile()->ReadString(kDefaultPlayer, "Name", "");
+}
+
+int TfrmMain::ReadTeamIndex() const
+{
+    if (!m_workingCopy.isLoaded())
+        return -1;
+    long long team = 0;
+    const std::string value = m_workingCopy.iniFile()->ReadString(kDefaultPlayer, "team", "");
+    if (!text::parseDecimal(value, team) || team < INT32_MIN || team > INT32_MAX)
+        return 0;
+    return static_cast<int>(team);
+}
+
+void TfrmMain::setNameBoxText(const QString& name)
+{
+    // The program filling the name box is not an edit by the player.
+    const bool wasFilling = m_fillingNameBox;
+    m_fillingNameBox = true;
+    editUserName->setText(name);
+    m_fillingNameBox = wasFilling;
+}
+
+void TfrmMain::ShowPlayerName(const IniFile& view)
+{
+    const std::string name = view.ReadString(kDefaultPlayer, "Name", "");
+    if (!name.empty())
+        setNameBoxText(q(name));
+}
+
+void TfrmMain::editUserNameChange()
+{
+    if (m_workingCopy.isLoading() || m_fillingNameBox)
+        return;
+    WritePlayerInfo();
+}
+
+void TfrmMain::cbTeamSelectionChange()
+{
+    if (m_workingCopy.isLoading())
+        return;
+    WritePlayerInfo();
+}
+
+void TfrmMain::WritePlayerInfo()
+{
+    if (!m_workingCopy.isLoaded())
+        return;
+    const std::string name = latin1(editUserName->text());
+    m_workingCopy.iniFile()->WriteString(kDefaultPlayer, "Name", name);
+    if (m_voiceMapIni)
+        m_voiceMapIni->WriteString(kDefaultPlayer, "Name", name);
+    if (cbTeamSelection->currentText() == QLatin1String("NONE"))
+        cbTeamSelection->setCurrentIndex(-1);
+    const int index = cbTeamSelection->currentIndex();
+    m_workingCopy.iniFile()->WriteString(kDefaultPlayer, "team", std::to_string(index >= 0 ? index : 255));
+    if (!m_workingCopy.isLoading())
+        SetModified(true);
+    ReloadLines();
+}
+
+void TfrmMain::WriteVoiceSelection()
+{
+    const int index = cbVoicePacks->currentIndex();
+    if (index < 0 || index >= static_cast<int>(VoicePackList.size()))
+        return;
+    IniFile& ini = *m_workingCopy.iniFile();
+    if (!ini.SectionExists(kDefaultPlayer)) {
+        m_workingCopy.lines().insert(0, "[DefaultPlayer]");
+        m_workingCopy.lines().insert(1, " ");
+        SaveLines();
+        pumpEvents();
+        ini.UpdateFile();
+        ini.WriteString(kDefaultPlayer, "Name", latin1(editUserName->text()));
+    }
+    ini.WriteString(kDefaultPlayer, "voice", VoicePackList[static_cast<size_t>(index)]->Voice);
+    ReloadLines();
+}
+
+void TfrmMain::ReadGameOptions()
+{
+    IniFile& ini = *m_workingCopy.iniFile();
+    menuAllowBossSkinUT->setChecked(
+        text::equalsIgnoreCase(ini.ReadString("Botpack.Ladder", "HasBeatenGame", "FALSE"), "TRUE"));
+    menuAutoWeaponSwitching->setChecked(
+        !text::equalsIgnoreCase(ini.ReadString("Engine.PlayerPawn", "bNeverAutoSwitch", "FALSE"), "TRUE"));
+    const int team = ini.ReadInteger(kDefaultPlayer, "team", -1);
+    cbTeamSelection->setCurrentIndex(team >= 0 && team <= 4 ? team : -1);
+}
+
+void TfrmMain::menuAllowBossSkinUTClick()
+{
+    m_workingCopy.iniFile()->WriteString("Botpack.Ladder", "HasBeatenGame",
+                                         menuAllowBossSkinUT->isChecked() ? "True" : "False");
+    SetModified(true);
+}
+
+void TfrmMain::menuAutoWeaponSwitchingClick()
+{
+    m_workingCopy.iniFile()->WriteString("Engine.PlayerPawn", "bNeverAutoSwitch",
+                                         menuAutoWeaponSwitching->isChecked() ? "False" : "True");
+    SetModified(true);
+}
+
+// ---------------------------------------------------------------------------
+// Admin login caption
+
+std::string TfrmMain::AdminLoginText()
+{
+    std::string result = " \r\n";
+    if (!m_workingCopy.isLoaded())
+        return result;
+    StringList entries;
+    m_workingCopy.iniFile()->ReadSectionValues("Engine.Input", entries);
+    for (const std::string& entry : entries) {
+        if (entry.empty() || entry.front() == ';' ||
+            text::upperCase(entry).find("ADMINLOGIN ") == std::string::npos)
+            continue;
+        const std::string key = entry.substr(0, entry.find('='));
+        result += key + "=adminlogin\r\n";
+        menuAdminLoginWizard->setText(QStringLiteral("Admin Login (") + q(key) + QStringLiteral(")"));
+    }
+    return result;
+}

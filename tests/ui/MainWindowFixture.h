@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "TempDir.h"
+#include "config/IniFile.h"
+#include "platform/DataProtection.h"
+#include "ui/TfrmMain.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Reversible stand-in for the user's data protection.
+class FakeProtection : public platform::DataProtection
+{
+public:
+    std::string protect(const std::string& secret) const override { return "P:" + secret; }
+    std::optional<std::string> unprotect(const std::string& stored) const override
+    {
+        if (stored.rfind("P:", 0) != 0)
+            return std::nullopt;
+        return stored.substr(2);
+    }
+};
+
+// A program folder and a game folder of their own for each test, the real
+// window on the offscreen platform, and a script for every dialog.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    static const QString kBackupMessage;
+
+    void TearDown() override
+    {
+        window.reset();
+        EXPECT_TRUE(dialogs.done()) << "dialogs not shown: " << dialogs.pending();
+        QApplication::processEvents();
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window leaked";
+    }
+
+    std::string executable() const { return programDir.file("tessavox"); }
+    std::string settingsPath() const { return programDir.file("tessavox.INI"); }
+    std::string workingCopyPath() const { return programDir.file("tempUser.ini"); }
+    std::string userIni() const { return gameDir.file("User.ini"); }
+
+    // Copies the sample User.ini into the game folder under that name.
+    std::string installSampleUserIni(const std::string& name = "User.ini") const;
+    // Settings of a later run that loads the file at path.
+    void rememberUserIni(const std::string& path) const;
+    IniFile settingsFile() const { return IniFile(settingsPath()); }
+
+    // Creates the window (start-up runs) and shows it (the show step runs).
+    TfrmMain& start();
+    // A later run on the sample User.ini, with its backup message answered.
+    TfrmMain& startWithSample();
+
+    template <typename T> T* find(const char* name) const
+    {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    TempDir programDir;
+    TempDir gameDir;
+    FakeProtection protection;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TfrmMain> window;
+};

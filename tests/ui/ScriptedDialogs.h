@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+#include <QString>
+#include <deque>
+#include <string>
+#include <vector>
+
+// A Dialogs double for window tests: each dialog the window opens must match
+// the next step of the script, which also gives the answer. Every dialog is
+// recorded; one the script did not expect fails the test and is answered
+// with No or Cancel.
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    enum class Type
+    {
+        Message,
+        Confirm,
+        OpenFile,
+        Input,
+        Welcome
+    };
+
+    struct Shown
+    {
+        Type type;
+        MessageKind kind = MessageKind::Plain;
+        QString text;
+        FileRequest file;
+        InputRequest input;
+    };
+
+    // Script steps. An empty expected text accepts any text.
+    ScriptedDialogs& message(MessageKind kind, const QString& text = {});
+    ScriptedDialogs& confirm(const QString& text, bool yes);
+    ScriptedDialogs& openFile(const std::optional<QString>& answer);
+    ScriptedDialogs& input(const std::optional<QString>& answer);
+    ScriptedDialogs& welcome();
+
+    bool done() const { return m_script.empty(); }
+    std::string pending() const;
+    const std::vector<Shown>& shown() const { return m_shown; }
+    const Shown& last() const { return m_shown.back(); }
+
+    void showMessage(MessageKind kind, const QString& text) override;
+    bool confirm(const QString& text) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> inputText(const InputRequest& request) override;
+    void showWelcome() override;
+
+private:
+    struct Step
+    {
+        Type type;
+        MessageKind kind = MessageKind::Plain;
+        QString text;
+        bool yes = false;
+        std::optional<QString> answer;
+    };
+
+    // The next step when it is of that type; otherwise reports the surprise.
+    const Step* take(Type type, const QString& text, MessageKind kind = MessageKind::Plain);
+
+    std::deque<Step> m_script;
+    Step m_current;
+    std::vector<Shown> m_shown;
+};

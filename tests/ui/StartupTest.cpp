@@ -1,0 +1,191 @@
+#include "MainWindowFixture.h"
+#include "config/StringList.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kFirstRunCancelled = QStringLiteral(
+    "All functionality is disabled until the Unreal Tournament user configuration file is selected.");
+
+} // namespace
+
+using StartupTest = MainWindowTest;
+
+TEST_F(StartupTest, FirstRunCancelledLeavesEverythingButFileToolsAndHelpDisabled)
+{
+    dialogs.welcome().openFile(std::nullopt).message(Dialogs::MessageKind::Warning, kFirstRunCancelled);
+    start();
+
+    const Dialogs::FileRequest& request = dialogs.shown()[1].file;
+    EXPECT_EQ(request.title, "Please locate your Unreal Tournament user configuration file.");
+    EXPECT_EQ(request.fileName, "User.ini");
+    EXPECT_EQ(request.defaultExtension, "ini");
+
+    EXPECT_EQ(window->windowTitle(), "Tessavox");
+    EXPECT_EQ(window->editUserName->text(), "No Name Found");
+    EXPECT_EQ(window->cbTeamSelection->currentIndex(), -1);
+    for (QWidget* w :
+         {static_cast<QWidget*>(window->editUserName), static_cast<QWidget*>(window->cbTeamSelection),
+          static_cast<QWidget*>(window->cbVoicePacks), static_cast<QWidget*>(window->ckbLaunchUT),
+          static_cast<QWidget*>(window->btnSaveChanges)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(window->menuOptions->menuAction()->isEnabled());
+    EXPECT_FALSE(window->menuPrint->isEnabled());
+    EXPECT_TRUE(window->menuFile->menuAction()->isEnabled());
+    EXPECT_TRUE(window->menuTools->menuAction()->isEnabled());
+    EXPECT_TRUE(window->menuHelp->menuAction()->isEnabled());
+    EXPECT_TRUE(window->miOpenUserINI->isEnabled());
+    EXPECT_FALSE(settingsFile().SectionExists("Tessavox") &&
+                 !settingsFile().ReadString("Tessavox", "UTSystemDir", "").empty());
+
+    // The next start is a first run again.
+    window.reset();
+    dialogs.welcome().openFile(std::nullopt).message(Dialogs::MessageKind::Warning, kFirstRunCancelled);
+    start();
+}
+
+TEST_F(StartupTest, FirstStartWritesItsOwnFilesIntoAnEmptyProgramFolder)
+{
+    dialogs.welcome().openFile(std::nullopt).message(Dialogs::MessageKind::Warning, kFirstRunCancelled);
+    start();
+    for (const char* name : {"readme.txt", "FAQS.txt", "tessavox.INI"})
+        EXPECT_TRUE(exists(programDir.file(name))) << name;
+    EXPECT_EQ(readBytes(programDir.file("readme.txt")), "");
+    EXPECT_FALSE(settingsFile().ReadString("Tessavox", "LastRunDate", "").empty());
+    EXPECT_EQ(window->cbVoicePacks->count(), 8);
+    EXPECT_EQ(window->VoicePackList.size(), 8u);
+}
+
+TEST_F(StartupTest, FirstRunWithAPickedFileLoadsItAndRemembersIt)
+{
+    const std::string path = installSampleUserIni();
+    dialogs.welcome()
+        .openFile(QString::fromStdString(path))
+        .message(Dialogs::MessageKind::Information,
+                 kBackupMessage + QString::fromStdString(gameDir.file("backup-User.ini")));
+    start();
+
+    const std::string folder = path.substr(0, path.rfind('/'));
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "UTSystemDir", ""), folder);
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "UserIniFilePath", ""), folder);
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "UserIniFileName", ""), "User.ini");
+    EXPECT_EQ(window->windowTitle().toStdString(), "Tessavox - " + path);
+    EXPECT_EQ(window->editUserName->text(), "Player");
+    EXPECT_TRUE(window->editUserName->isEnabled());
+    EXPECT_TRUE(window->menuOptions->menuAction()->isEnabled());
+}
+
+TEST_F(StartupTest, InvalidFileIsRejectedButRememberedAsPicked)
+{
+    const std::string path = gameDir.file("User.ini");
+    writeBytes(path, "[DefaultPlayer]\r\n[Engine.Input]\r\nF1=Jump\r\n");
+    dialogs.welcome().openFile(QString::fromStdString(path)).message(Dialogs::MessageKind::Warning);
+    start();
+    EXPECT_FALSE(settingsFile().ReadString("Tessavox", "UTSystemDir", "").empty());
+    EXPECT_FALSE(exists(workingCopyPath()));
+}
+
+TEST_F(StartupTest, SettingsAreAppliedToMenusAndWindowBounds)
+{
+    {
+        IniFile settings(settingsPath());
+        settings.WriteString("Tessavox", "SyncCTFCommands", "0");
+        settings.WriteString("Tessavox", "ShowCustomMessagePage", "0");
+        settings.WriteString("Tessavox", "AllowPrintOfSummonBindings", "0");
+        settings.WriteString("Tessavox", "EasterEggFound", "1");
+        settings.WriteString("Tessavox_MAIN_FORM", "FormWidth", "700");
+        settings.WriteString("Tessavox_MAIN_FORM", "FormHeight", "0");
+    }
+    startWithSample();
+    EXPECT_FALSE(window->menuSyncCTFCommands->isChecked());
+    EXPECT_FALSE(window->menuSyncMessageCommands->isChecked());
+    EXPECT_FALSE(window->menuShowCustomMessagesPage->isChecked());
+    EXPECT_FALSE(window->pcMain->isTabVisible(window->pcMain->indexOf(window->tsUTMessage)));
+    EXPECT_TRUE(window->pcMain->isTabVisible(window->pcMain->indexOf(window->tsSummon)));
+    EXPECT_FALSE(window->miAllowSummonBindingsToPrint->isChecked());
+    EXPECT_TRUE(window->miAllowSpeechBindingsToPrint->isChecked());
+    EXPECT_EQ(window->width(), 700);
+    EXPECT_EQ(window->height(), 660);
+}
+
+TEST_F(StartupTest, WindowBoundsAreStoredOnCloseAndRestored)
+{
+    startWithSample();
+    window->setGeometry(40, 50, 600, 500);
+    window->close();
+    EXPECT_EQ(settingsFile().ReadInteger("Tessavox_MAIN_FORM", "FormWidth", 0), 600);
+    EXPECT_EQ(settingsFile().ReadInteger("Tessavox_MAIN_FORM", "FormHeight", 0), 500);
+    const int top = settingsFile().ReadInteger("Tessavox_MAIN_FORM", "FormTop", -1);
+    const int left = settingsFile().ReadInteger("Tessavox_MAIN_FORM", "FormLeft", -1);
+
+    window.reset();
+    start();
+    EXPECT_EQ(window->size(), QSize(600, 500));
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(left, top));
+}
+
+TEST_F(StartupTest, OneWheelNotchScrollsOnePanel)
+{
+    startWithSample();
+    const struct
+    {
+        QScrollArea* box;
+        int step;
+    } cases[] = {{window->sbAcknowledge, 63}, {window->sbMessages, 46}, {window->sbItems, 43}};
+    for (const auto& c : cases) {
+        c.box->widget()->setMinimumHeight(2000);
+        c.box->resize(300, 300);
+        QScrollBar* bar = c.box->verticalScrollBar();
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        auto wheel = [&](int delta) {
+            QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(c.box->viewport(), &event);
+        };
+        wheel(-120);
+        EXPECT_EQ(bar->value(), c.step) << c.box->objectName().toStdString();
+        wheel(120);
+        EXPECT_EQ(bar->value(), 0);
+        wheel(120);
+        EXPECT_EQ(bar->value(), 0);
+    }
+}
+
+TEST_F(StartupTest, HintsFollowTheSetting)
+{
+    settingsFile().WriteString("Tessavox", "showhints", "0");
+    startWithSample();
+    EXPECT_EQ(window->ckbLaunchUT->toolTip(),
+              "Checking this option will run Unreal Tournament when you click the update button.");
+    EXPECT_EQ(window->ckbLaunchUT->toolTipDuration(), 7000);
+    auto hover = [&](QWidget* w) {
+        QHelpEvent event(QEvent::ToolTip, QPoint(1, 1), w->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(w, &event);
+        return QToolTip::isVisible();
+    };
+    EXPECT_FALSE(hover(window->ckbLaunchUT));
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "showhints", ""), "0");
+
+    window.reset();
+    settingsFile().WriteString("Tessavox", "showhints", "1");
+    start();
+    EXPECT_TRUE(hover(window->lblModified));
+    EXPECT_EQ(QToolTip::text(), window->lblModified->toolTip());
+    QToolTip::hideText();
+}

@@ -1,0 +1,377 @@
+#include "MainWindowFixture.h"
+#include "config/StringList.h"
+#include "voice/TVoicePackClass.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kFileNotFound = QStringLiteral("Error: File Not Found.\n\r\n\rAll functionality is disabled "
+                                             "until an Unreal Tournament user configuration file "
+                                             "is opened.");
+const QString kInvalidFormat = QStringLiteral(
+    "Error: Invalid File Format.\n\r\n\rAll functionality is disabled until a valid Unreal Tournament user "
+    "configuration file is opened.");
+const QString kUnsavedChanges = QStringLiteral("You have unsaved changes! If you continue your changes will "
+                                               "be lost.\n\r\n\rDo you want to wish to continue?");
+const QString kCloseQuestion = QStringLiteral(
+    "Your changes have NOT been applied to your Unreal Tournament user configuration!\n\r\n\rIf you continue "
+    "your new "
+    "configuration will be kept in the Tessavox database, but will NOT be available within Unreal Tournament."
+    "\n\r\n\r\n\rDo you wish to continue?");
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+using UserConfigurationTest = MainWindowTest;
+
+TEST_F(UserConfigurationTest, LoadBacksUpCopiesAndCreatesEveryVoiceMapFile)
+{
+    const std::string original = readBytes(sampleUserIniPath());
+    startWithSample();
+
+    EXPECT_EQ(readBytes(gameDir.file("backup-User.ini")), original);
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "BackupFileName", ""), "backup-User.ini");
+    EXPECT_EQ(readBytes(userIni()), original);
+    EXPECT_EQ(window->lblFileDirectory->text().toStdString(),
+              "Directory: " + userIni().substr(0, userIni().rfind('/')));
+    EXPECT_EQ(window->lblOpenUserINIFile->text(), "File Name: User.ini");
+    EXPECT_EQ(window->lblModified->text(), "Modified: False");
+    EXPECT_EQ(window->cbVoicePacks->currentText(),
+              window->cbVoicePacks->itemText(window->FindVoicePackIndex()));
+    EXPECT_EQ(window->voiceMapName(), "BotPack.VoiceMaleOne.MAP");
+
+    // The working copy is the file plus the default voice the file lacked.
+    IniFile copy(workingCopyPath());
+    EXPECT_EQ(copy.ReadString("DefaultPlayer", "voice", ""), "BotPack.VoiceMaleOne");
+    EXPECT_EQ(IniFile(userIni()).ReadString("DefaultPlayer", "voice", "none"), "none");
+
+    const std::string expectedMap = ";*********************************************\r\n"
+                                    ";*     DO NOT CHANGE OR DELETE THIS FILE     *\r\n"
+                                    ";*                                           *\r\n"
+                                    ";*These are your Voice Pack specific bindings*\r\n"
+                                    ";*********************************************\r\n"
+                                    "\r\n"
+                                    "[DefaultPlayer]\r\n"
+                                    "Name=Player\r\n"
+                                    "Class=Botpack.TMale2\r\n"
+                                    "team=255\r\n"
+                                    "skin=SoldierSkins.blkt\r\n"
+                                    "Face=SoldierSkins.Othello\r\n"
+                                    "voice=BotPack.VoiceMaleOne\r\n"
+                                    "\r\n"
+                                    "\r\n"
+                                    "[Engine.Input]\r\n";
+    ASSERT_EQ(window->VoicePackList.size(), 8u);
+    for (const auto& pack : window->VoicePackList)
+        EXPECT_EQ(readBytes(programDir.file(pack->Voice + ".MAP")), expectedMap) << pack->Voice;
+}
+
+TEST_F(UserConfigurationTest, VoiceMapFilesCopyOnlyTheProgramsOwnBindings)
+{
+    writeBytes(userIni(),
+               "[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceFemaleOne\r\n"
+               "[Engine.Input]\r\nF1=speech 0 1 0\r\nF2=Jump\r\n;F3=say commented\r\nF4=TeamSay go\r\n"
+               "F5=Say hi\r\nF6=summon unreali.titan\r\nF7=adminlogin pw\r\n"
+               "[Other]\r\nX=say not a binding\r\n");
+    rememberUserIni(userIni());
+    dialogs.message(Dialogs::MessageKind::Information);
+    start();
+    const std::string map = readBytes(programDir.file("BotPack.VoiceMaleTwo.MAP"));
+    EXPECT_NE(
+        map.find("[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceFemaleOne\r\n\r\n\r\n[Engine.Input]\r\n"
+                 "F1=speech 0 1 0\r\nF4=TeamSay go\r\nF5=Say hi\r\nF6=summon unreali.titan\r\n"),
+        std::string::npos)
+        << map;
+    EXPECT_TRUE(map.ends_with("\r\nF6=summon unreali.titan\r\n")) << map;
+}
+
+TEST_F(UserConfigurationTest, FilesThatAreNotUserConfigurationsAreRejected)
+{
+    const struct
+    {
+        const char* name;
+        const char* content;
+        QString message;
+    } cases[] = {
+        {"NoPlayer.ini", "[Engine.Input]\r\nF1=Jump\r\n", kInvalidFormat},
+        {"EmptyPlayer.ini", "[DefaultPlayer]\r\n\r\n[Engine.Input]\r\nF1=Jump\r\n", kInvalidFormat},
+        {"NoInput.ini", "[DefaultPlayer]\r\nName=Ann\r\n", kInvalidFormat},
+        {"EmptyInput.ini", "[DefaultPlayer]\r\nName=Ann\r\n[Engine.Input]\r\n", kInvalidFormat},
+        {"Missing.ini", nullptr, kFileNotFound},
+    };
+    for (const auto& c : cases) {
+        const std::string path = gameDir.file(c.name);
+        if (c.content)
+            writeBytes(path, c.content);
+        rememberUserIni(path);
+        writeBytes(workingCopyPath(), "untouched");
+        dialogs.message(Dialogs::MessageKind::Warning, c.message);
+        start();
+        EXPECT_EQ(window->editUserName->text(), "No Name Found") << c.name;
+        EXPECT_FALSE(window->editUserName->isEnabled());
+        EXPECT_EQ(readBytes(workingCopyPath()), "untouched");
+        EXPECT_FALSE(exists(gameDir.file(std::string("backup-") + c.name)));
+        window.reset();
+    }
+}
+
+TEST_F(UserConfigurationTest, AnExistingBackupIsNeverReplaced)
+{
+    // Any letter case counts, and so does a backup this program did not record.
+    installSampleUserIni("user.ini");
+    writeBytes(gameDir.file("BACKUP-USER.INI"), "the player's original");
+    rememberUserIni(gameDir.file("user.ini"));
+    start();
+    EXPECT_EQ(readBytes(gameDir.file("BACKUP-USER.INI")), "the player's original");
+    EXPECT_FALSE(exists(gameDir.file("backup-user.ini")));
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "BackupFileName", ""), "BACKUP-USER.INI");
+
+    // Another file and back again: the first backup stays as it was.
+    window.reset();
+    const std::string other = installSampleUserIni("Player2.ini");
+    rememberUserIni(other);
+    dialogs.message(Dialogs::MessageKind::Information,
+                    kBackupMessage + qs(gameDir.file("backup-Player2.ini")));
+    start();
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "BackupFileName", ""), "backup-Player2.ini");
+    window.reset();
+    writeBytes(gameDir.file("user.ini"), "[DefaultPlayer]\r\nName=Edited\r\n[Engine.Input]\r\nF1=Jump\r\n");
+    rememberUserIni(gameDir.file("user.ini"));
+    start();
+    EXPECT_EQ(readBytes(gameDir.file("BACKUP-USER.INI")), "the player's original");
+}
+
+TEST_F(UserConfigurationTest, DeletedBackupIsMadeAgain)
+{
+    startWithSample();
+    window.reset();
+    fs::remove(gameDir.file("backup-User.ini"));
+    dialogs.message(Dialogs::MessageKind::Information, kBackupMessage + qs(gameDir.file("backup-User.ini")));
+    start();
+    EXPECT_TRUE(exists(gameDir.file("backup-User.ini")));
+}
+
+TEST_F(UserConfigurationTest, WriteBackAsksAndWritesTheWorkingCopy)
+{
+    startWithSample();
+    window->editUserName->setText("Renamed");
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(window->lblModified->text(), "Modified: True");
+    EXPECT_TRUE(window->btnSaveChanges->isEnabled());
+    const std::string folder = userIni().substr(0, userIni().rfind('/'));
+    const QString question =
+        QStringLiteral(
+            "You are about to save the current key bindings to your Unreal Tournament user configuration "
+            "file.\n\r\n\r  Location: ") +
+        qs(folder) + QStringLiteral("\n\r  File Name: User.ini\n\r\n\rDo you want to continue?");
+
+    dialogs.confirm(question, false);
+    window->UpdateUserConfiguration();
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(IniFile(userIni()).ReadString("DefaultPlayer", "Name", ""), "Player");
+
+    dialogs.confirm(question, true);
+    QTest::mouseClick(window->btnSaveChanges, Qt::LeftButton);
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_FALSE(window->btnSaveChanges->isEnabled());
+    EXPECT_EQ(window->lblModified->text(), "Modified: False");
+    EXPECT_EQ(readBytes(userIni()), readBytes(workingCopyPath()));
+    EXPECT_EQ(IniFile(userIni()).ReadString("DefaultPlayer", "Name", ""), "Renamed");
+    EXPECT_EQ(IniFile(userIni()).ReadString("DefaultPlayer", "voice", ""), "BotPack.VoiceMaleOne");
+    EXPECT_EQ(IniFile(programDir.file("BotPack.VoiceMaleOne.MAP")).ReadString("DefaultPlayer", "Name", ""),
+              "Renamed");
+}
+
+TEST_F(UserConfigurationTest, WriteBackWithoutRememberedFileIsRefused)
+{
+    startWithSample();
+    window->editUserName->setText("Renamed");
+    settingsFile().DeleteKey("Tessavox", "UserIniFileName");
+    dialogs.message(Dialogs::MessageKind::Error,
+                    QStringLiteral("Unexpected Error: Missing UT Directory or UT User Configuration file "
+                                   "name.\n\r\n\rUnable to save file!"));
+    window->UpdateUserConfiguration();
+    EXPECT_TRUE(window->IsModified());
+}
+
+TEST_F(UserConfigurationTest, ReadOnlyUserIniLosesNothingAtWriteBack)
+{
+    startWithSample();
+    window->editUserName->setText("Renamed");
+    const std::string working = readBytes(workingCopyPath());
+    const std::string original = readBytes(userIni());
+    fs::permissions(userIni(), fs::perms::owner_read | fs::perms::group_read);
+
+    dialogs.confirm({}, true).message(Dialogs::MessageKind::Error, qs("Cannot create file " + userIni()));
+    QTest::mouseClick(window->btnSaveChanges, Qt::LeftButton);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(readBytes(userIni()), original);
+    EXPECT_EQ(readBytes(workingCopyPath()), working);
+    EXPECT_EQ(readBytes(gameDir.file("backup-User.ini")), original);
+}
+
+TEST_F(UserConfigurationTest, UnwritableWorkingCopyIsReportedAndTheWindowGoesOn)
+{
+    fs::create_directory(workingCopyPath());
+    rememberUserIni(installSampleUserIni());
+    dialogs.message(Dialogs::MessageKind::Information)
+        .message(Dialogs::MessageKind::Error, qs("Cannot create file " + workingCopyPath()));
+    start();
+    EXPECT_TRUE(exists(gameDir.file("backup-User.ini")));
+    EXPECT_FALSE(window->editUserName->isEnabled());
+    EXPECT_FALSE(window->IsModified());
+}
+
+TEST_F(UserConfigurationTest, CloseAsksOnlyWithUnsavedChanges)
+{
+    startWithSample();
+    window->editUserName->setText("Renamed");
+    dialogs.confirm(kCloseQuestion, false);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+
+    dialogs.confirm(kCloseQuestion, true);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(IniFile(userIni()).ReadString("DefaultPlayer", "Name", ""), "Player");
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("DefaultPlayer", "Name", ""), "Renamed");
+}
+
+TEST_F(UserConfigurationTest, ReopenAsksFirstAndACancelledDialogChangesNothing)
+{
+    startWithSample();
+    window->editUserName->setText("Renamed");
+
+    dialogs.confirm(kUnsavedChanges, false);
+    window->miOpenUserINI->trigger();
+    dialogs.confirm(kUnsavedChanges, true).openFile(std::nullopt);
+    window->miOpenUserINI->trigger();
+    EXPECT_EQ(dialogs.last().file.fileName, "User.ini");
+    EXPECT_EQ(dialogs.last().file.initialDirectory.toStdString(), userIni().substr(0, userIni().rfind('/')));
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(window->editUserName->text(), "Renamed");
+}
+
+TEST_F(UserConfigurationTest, ReopenLoadsTheNewFileAndKeepsItsTeam)
+{
+    startWithSample();
+    const std::string other = gameDir.file("Other.ini");
+    writeBytes(other, "[DefaultPlayer]\r\nName=Other\r\nteam=2\r\nvoice=BotPack.VoiceFemaleTwo\r\n"
+                      "[Engine.Input]\r\nF1=Jump\r\n");
+    dialogs.openFile(qs(other)).message(Dialogs::MessageKind::Information,
+                                        kBackupMessage + qs(gameDir.file("backup-Other.ini")));
+    window->miOpenUserINI->trigger();
+
+    EXPECT_EQ(window->windowTitle().toStdString(), "Tessavox - " + other);
+    // The voice pack's own map file keeps the name it was made with.
+    EXPECT_EQ(window->editUserName->text(), "Player");
+    EXPECT_EQ(window->cbTeamSelection->currentText(), "Green");
+    EXPECT_EQ(window->cbVoicePacks->currentIndex(), window->FindVoicePackIndex());
+    EXPECT_EQ(window->voiceMapName(), "BotPack.VoiceFemaleTwo.MAP");
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("DefaultPlayer", "team", ""), "2");
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_FALSE(window->btnSaveChanges->isEnabled());
+}
+
+TEST_F(UserConfigurationTest, TeamValuesAndTheirSelection)
+{
+    // With a catalogued voice the start-up switch writes the player information
+    // back, so only a real team survives; with an unknown voice it does not run.
+    const struct
+    {
+        const char* voice;
+        const char* team;
+        int index;
+        const char* written;
+    } cases[] = {
+        {"BotPack.VoiceMaleOne", "0", 0, "0"},
+        {"BotPack.VoiceMaleOne", "3", 3, "3"},
+        {"BotPack.VoiceMaleOne", "4", -1, "255"},
+        {"BotPack.VoiceMaleOne", "255", -1, "255"},
+        {"BotPack.VoiceMaleOne", "7", -1, "255"},
+        {"BotPack.VoiceMaleOne", "abc", -1, "255"},
+        {"Custom.Voice", "4", 4, "4"},
+        {"Custom.Voice", "255", -1, "255"},
+        {"Custom.Voice", "7", -1, "7"},
+        {"Custom.Voice", "abc", 0, "abc"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(userIni(), std::string("[DefaultPlayer]\r\nName=Ann\r\nvoice=") + c.voice +
+                                  "\r\nteam=" + c.team + "\r\n[Engine.Input]\r\nF1=Jump\r\n");
+        writeBytes(gameDir.file("backup-User.ini"), "");
+        rememberUserIni(userIni());
+        start();
+        EXPECT_EQ(window->cbTeamSelection->currentIndex(), c.index) << c.voice << " team=" << c.team;
+        EXPECT_EQ(IniFile(workingCopyPath()).ReadString("DefaultPlayer", "team", ""), c.written);
+        EXPECT_FALSE(window->IsModified());
+        window.reset();
+    }
+}
+
+TEST_F(UserConfigurationTest, ChoosingNoneEmptiesTheSelectionAndWrites255)
+{
+    startWithSample();
+    window->cbTeamSelection->setCurrentIndex(4);
+    emit window->cbTeamSelection->activated(4);
+    EXPECT_EQ(window->cbTeamSelection->currentIndex(), -1);
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("DefaultPlayer", "team", ""), "255");
+    EXPECT_TRUE(window->IsModified());
+
+    window->cbTeamSelection->setCurrentIndex(1);
+    emit window->cbTeamSelection->activated(1);
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("DefaultPlayer", "team", ""), "1");
+}
+
+TEST_F(UserConfigurationTest, GameOptionsToggleTheirKeys)
+{
+    startWithSample();
+    EXPECT_FALSE(window->menuAllowBossSkinUT->isChecked());
+    EXPECT_FALSE(window->menuAutoWeaponSwitching->isChecked()); // bNeverAutoSwitch=True
+
+    window->menuAllowBossSkinUT->trigger();
+    EXPECT_TRUE(window->menuAllowBossSkinUT->isChecked());
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("Botpack.Ladder", "HasBeatenGame", ""), "True");
+    EXPECT_TRUE(window->IsModified());
+    window->menuAllowBossSkinUT->trigger();
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("Botpack.Ladder", "HasBeatenGame", ""), "False");
+
+    window->menuAutoWeaponSwitching->trigger();
+    EXPECT_TRUE(window->menuAutoWeaponSwitching->isChecked());
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("Engine.PlayerPawn", "bNeverAutoSwitch", ""), "False");
+    window->menuAutoWeaponSwitching->trigger();
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("Engine.PlayerPawn", "bNeverAutoSwitch", ""), "True");
+
+    window->SetModified(false);
+    window.reset();
+    writeBytes(userIni(), "[DefaultPlayer]\r\nName=Ann\r\n[Engine.Input]\r\nF1=Jump\r\n"
+                          "[Botpack.Ladder]\r\nHasBeatenGame=true\r\n");
+    start();
+    EXPECT_TRUE(window->menuAllowBossSkinUT->isChecked());
+    EXPECT_TRUE(window->menuAutoWeaponSwitching->isChecked());
+}
+
+TEST_F(UserConfigurationTest, NameTypedAfterStartUpGoesToWorkingCopyAndVoiceMap)
+{
+    startWithSample();
+    EXPECT_FALSE(window->IsModified());
+    QTest::keyClicks(window->editUserName, "X");
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("DefaultPlayer", "Name", ""), "PlayerX");
+    EXPECT_EQ(IniFile(programDir.file("BotPack.VoiceMaleOne.MAP")).ReadString("DefaultPlayer", "Name", ""),
+              "PlayerX");
+    EXPECT_TRUE(window->IsModified());
+}
