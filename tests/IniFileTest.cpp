@@ -227,3 +227,22 @@ TEST_F(IniFileTest, ReplacedFileKeepsItsPermissionsAndLinks)
     EXPECT_EQ(fs::status(path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
+
+TEST_F(IniFileTest, WritingTheValueALineAlreadyHoldsLeavesTheFileAlone)
+{
+    writeBytes(path, "[S]\r\nK=v\r\nL=w\n");
+    struct stat before
+    {
+    };
+    ::stat(path.c_str(), &before);
+    IniFile ini(path);
+    ini.WriteString("S", "K", "v");
+    struct stat after
+    {
+    };
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+
+    ini.WriteString("S", "L", "w"); // the line end differs: written anew
+    EXPECT_EQ(readBytes(path), "[S]\r\nK=v\r\nL=w\r\n");
+}

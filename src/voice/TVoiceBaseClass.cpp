@@ -1,6 +1,6 @@
 #include "voice/TVoiceBaseClass.h"
 
-#include "config/IniFile.h"
+#include "config/IniSnapshot.h"
 #include "config/Text.h"
 #include "voice/ControlFileDialogs.h"
 #include "voice/unitVoiceClasses.h"
@@ -49,7 +49,7 @@ TVoiceBaseClass::TVoiceBaseClass(const std::string& path, ControlFileDialogs& di
 
 void TVoiceBaseClass::ReadControlFile(const std::string& path, ControlFileDialogs& dialogs)
 {
-    const IniFile ini(path);
+    const IniSnapshot ini(path);
     Voice = ini.ReadString("voicePack", "voice", kMissing);
     DisplayName = ini.ReadString("voicePack", "displayName", "");
     if (Voice == kMissing || !IsSafeVoiceName(Voice)) {
