@@ -196,7 +196,7 @@ void TfrmMain::buildWindow()
     m_pageStack = new QStackedWidget(central);
     pcMain = new QTabWidget(m_pageStack);
     pcMain->setObjectName(QStringLiteral("pcMain"));
-    pcMain->setUsesScrollButtons(false);
+    pcMain->setUsesScrollButtons(true);
     pcMain->tabBar()->setExpanding(false);
 
     tsLoadingConfiguration = new QWidget(m_pageStack);
@@ -245,7 +245,7 @@ void TfrmMain::buildWindow()
         layout->setContentsMargins(0, 0, 0, 0);
         PageControlEasterEgg = new QTabWidget(tsSummon);
         PageControlEasterEgg->setObjectName(QStringLiteral("PageControlEasterEgg"));
-        PageControlEasterEgg->setUsesScrollButtons(false);
+        PageControlEasterEgg->setUsesScrollButtons(true);
         sbHostileCreatures = addScrollPage(PageControlEasterEgg, "tsHostileCreatures",
                                            QStringLiteral("Hostile Creatures"), "sbHostileCreatures");
         sbNonHostileCreatures =
