@@ -1,4 +1,5 @@
 #include "platform/DataProtection.h"
+#include "platform/ProgramLauncher.h"
 #include "ui/Dialogs.h"
 #include "ui/TfrmMain.h"
 
@@ -27,6 +28,16 @@ public:
     std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
     std::optional<QString> inputText(const InputRequest&) override { return std::nullopt; }
     void showWelcome() override {}
+    void showAbout(TfrmMain&) override {}
+};
+
+class NoLauncher final : public platform::ProgramLauncher
+{
+public:
+    Result StartProgram(const std::string&, const std::string&, const std::string&, bool) override
+    {
+        return Result::Failed;
+    }
 };
 
 class NoProtection final : public platform::DataProtection
@@ -63,8 +74,9 @@ void StartMainWindow(benchmark::State& state)
     Installation installation;
     SilentDialogs dialogs;
     NoProtection protection;
+    NoLauncher launcher;
     for (auto _ : state) {
-        TfrmMain window(dialogs, protection, installation.executable());
+        TfrmMain window(dialogs, protection, launcher, installation.executable());
         window.show();
         QApplication::processEvents();
     }

@@ -1,5 +1,6 @@
 #include "platform/DataProtection.h"
 #include "platform/Paths.h"
+#include "platform/ProgramLauncher.h"
 #include "ui/QtDialogs.h"
 #include "ui/TfrmMain.h"
 
@@ -11,7 +12,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tessavox"));
     QtDialogs dialogs;
     const auto protection = platform::createUserDataProtection();
-    TfrmMain window(dialogs, *protection, platform::executablePath());
+    const auto launcher = platform::createSystemLauncher();
+    TfrmMain window(dialogs, *protection, *launcher, platform::executablePath());
     window.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 class QWidget;
+class TfrmMain;
 
 // Every modal interaction of the program goes through this interface: the
 // window receives one, the application gives it real dialogs and the tests a
@@ -31,7 +32,6 @@ public:
 
     struct InputRequest
     {
-        QString caption;
         QString prompt;
         QString text;
     };
@@ -48,6 +48,8 @@ public:
     virtual std::optional<QString> inputText(const InputRequest& request) = 0;
     // The first-run welcome dialog; returns when it is closed.
     virtual void showWelcome() = 0;
+    // The about box, which may unlock the window's summon page.
+    virtual void showAbout(TfrmMain& window) = 0;
 
     // The window that modal dialogs are centred on.
     void setParentWindow(QWidget* parent) { m_parent = parent; }

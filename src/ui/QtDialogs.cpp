@@ -1,11 +1,12 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/TfrmAbout.h"
+#include "ui/TfrmInputDialog.h"
 #include "ui/TfrmOpeningDialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -83,16 +84,25 @@ std::optional<QString> QtDialogs::openFile(const FileRequest& request)
 
 std::optional<QString> QtDialogs::inputText(const InputRequest& request)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(parentWindow(), request.caption, request.prompt, QLineEdit::Normal,
-                                         request.text, &ok);
-    if (!ok)
+    TfrmInputDialog dialog(parentWindow());
+    dialog.setPrompt(request.prompt);
+    dialog.setInputText(request.text);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.InputText();
 }
 
 void QtDialogs::showWelcome()
 {
     TfrmOpeningDialog dialog(parentWindow());
     dialog.exec();
+}
+
+void QtDialogs::showAbout(TfrmMain& window)
+{
+    // Centred on the screen rather than on the window.
+    TfrmAbout about(*this);
+    about.setWindowModality(Qt::ApplicationModal);
+    about.setMainWindow(&window);
+    about.exec();
 }

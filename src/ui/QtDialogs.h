@@ -11,4 +11,5 @@ public:
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> inputText(const InputRequest& request) override;
     void showWelcome() override;
+    void showAbout(TfrmMain& window) override;
 };

@@ -49,10 +49,10 @@ QFont boldFont(QFont font)
 } // namespace
 
 TfrmMain::TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection,
-                   const std::string& executablePath, QWidget* parent)
+                   platform::ProgramLauncher& launcher, const std::string& executablePath, QWidget* parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_controlFileDialogs(dialogs), m_protection(protection),
-      m_programDirectory(ProgramDirectory(executablePath)), m_baseName(ProgramBaseName(executablePath)),
-      m_workingCopy(m_programDirectory)
+      m_launcher(launcher), m_programDirectory(ProgramDirectory(executablePath)),
+      m_baseName(ProgramBaseName(executablePath)), m_workingCopy(m_programDirectory)
 {
     m_dialogs.setParentWindow(this);
     m_workingCopy.setEventPump([this] { pumpEvents(); });
@@ -328,14 +328,12 @@ void TfrmMain::buildWindow()
     connect(cbVoicePacks, &QComboBox::activated, this, [this] { guarded([this] { cbVoicePacksChange(); }); });
     connect(btnSaveChanges, &QPushButton::clicked, this,
             [this] { guarded([this] { btnSaveChangesClick(); }); });
-    connect(ckbLaunchUT, &QCheckBox::toggled, this, [this](bool checked) {
-        guarded([this, checked] {
-            UpdateSaveButton();
-            m_settings->writeBool(settings::LaunchUT, checked);
-        });
-    });
-    connect(ckbAutoConnectToServer, &QCheckBox::toggled, this, [this](bool checked) {
-        guarded([this, checked] { m_settings->writeBool(settings::AutoConnectToGameServer, checked); });
+    connect(ckbLaunchUT, &QCheckBox::toggled, this, [this] { guarded([this] { ckbLaunchUTClick(); }); });
+    connect(ckbAutoConnectToServer, &QCheckBox::toggled, this,
+            [this] { guarded([this] { ckbAutoConnectToServerClick(); }); });
+    connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
+        if (pcMain->widget(index) == tsViewINIFile)
+            guarded([this] { tsViewINIFileShow(); });
     });
 }
 
@@ -442,6 +440,13 @@ void TfrmMain::buildMenus()
     onTriggered(miExit, &TfrmMain::miExitClick);
     onTriggered(menuAllowBossSkinUT, &TfrmMain::menuAllowBossSkinUTClick);
     onTriggered(menuAutoWeaponSwitching, &TfrmMain::menuAutoWeaponSwitchingClick);
+    onTriggered(menuShowUserINIPage, &TfrmMain::menuShowUserINIPageClick);
+    onTriggered(menuOnlyShowKeyMappings, &TfrmMain::menuOnlyShowKeyMappingsClick);
+    onTriggered(menuShowEntireINIFile, &TfrmMain::menuShowEntireINIFileClick);
+    onTriggered(menuShowReadMe, &TfrmMain::menuShowReadMeClick);
+    onTriggered(menuShowFAQs, &TfrmMain::menuShowFAQsClick);
+    onTriggered(menuAbout, &TfrmMain::menuAboutClick);
+    onTriggered(miAutoConnectIP, &TfrmMain::miAutoConnectIPClick);
 }
 
 void TfrmMain::setActivePage(QWidget* page)
@@ -493,39 +498,6 @@ void TfrmMain::FormCreate()
         pcMain->setTabVisible(pcMain->indexOf(tsSummon), true);
     else
         pcMain->setTabVisible(pcMain->indexOf(tsSummon), false);
-}
-
-void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
-{
-    std::vector<std::string> found;
-    FindFilesRecursive(found, m_programDirectory, fileName);
-    const std::string path = m_programDirectory + fileName;
-    if (found.empty()) {
-        // Creates the file with the page's present text, empty at start-up.
-        StringList lines;
-        if (!memo->toPlainText().isEmpty())
-            for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
-                lines.append(latin1(line));
-        lines.SaveToFile(path);
-    } else if (fileio::fileExists(path)) {
-        StringList lines;
-        lines.LoadFromFile(path);
-        memo->clear();
-        QStringList text;
-        for (const std::string& line : lines)
-            text.append(q(line));
-        memo->setPlainText(text.join(QLatin1Char('\n')));
-    }
-}
-
-void TfrmMain::LoadReadMe()
-{
-    loadHelpPage("readme.txt", memoReadme);
-}
-
-void TfrmMain::LoadFaqs()
-{
-    loadHelpPage("FAQS.txt", memoFAQs);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -621,9 +593,7 @@ void TfrmMain::ReadSettings()
     ckbLaunchUT->setChecked(m_settings->readBool(settings::LaunchUT));
     const QString address = q(m_settings->readString(settings::UTGameServerIP));
     if (!address.isEmpty()) {
-        miAutoConnectIP->setText(QStringLiteral("Auto Connect Server IP: ") + address);
-        ckbAutoConnectToServer->setText(QStringLiteral("Auto Connect to ") + address);
-        ckbAutoConnectToServer->setEnabled(true);
+        setAutoConnectAddress(address);
         ckbAutoConnectToServer->setChecked(m_settings->readBool(settings::AutoConnectToGameServer));
     }
     RestoreWindowBounds();
@@ -697,16 +667,6 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmMain::UpdateSaveButton()
-{
-    const bool launch = ckbLaunchUT->isChecked();
-    if (launch)
-        btnSaveChanges->setText(IsModified() ? QStringLiteral("Update && Launch") : QStringLiteral("Launch"));
-    else
-        btnSaveChanges->setText(QStringLiteral("Update User Configuration"));
-    btnSaveChanges->setEnabled(m_workingCopy.isLoaded() && (launch || IsModified()));
 }
 
 // ---------------------------------------------------------------------------

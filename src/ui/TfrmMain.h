@@ -28,7 +28,8 @@ class TVoicePackClass;
 
 namespace platform {
 class DataProtection;
-}
+class ProgramLauncher;
+} // namespace platform
 
 // The program's one main window: it owns the program-wide state (settings,
 // working copy, current voice map, voice pack catalogue, panel lists), runs
@@ -40,7 +41,8 @@ class TfrmMain : public QMainWindow
 
 public:
     // executablePath decides the program directory and the settings file name.
-    TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection, const std::string& executablePath,
+    TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection,
+             platform::ProgramLauncher& launcher, const std::string& executablePath,
              QWidget* parent = nullptr);
     ~TfrmMain() override;
 
@@ -86,6 +88,13 @@ public:
     void LoadReadMe();
     void LoadFaqs();
     void UpdateSaveButton();
+
+    // View INI File page and the bindings extract.
+    void RefreshIniPage();
+    std::string PlayerSectionText();
+    std::string SpeechBindingsText();
+    std::string MessageBindingsText();
+    std::string SummonBindingsText();
 
     // Makes a page the active one; the Loading page covers the tabs.
     void setActivePage(QWidget* page);
@@ -133,6 +142,17 @@ private:
     void cbTeamSelectionChange();
     void menuAllowBossSkinUTClick();
     void menuAutoWeaponSwitchingClick();
+    void menuShowUserINIPageClick();
+    void menuOnlyShowKeyMappingsClick();
+    void menuShowEntireINIFileClick();
+    void tsViewINIFileShow();
+    void menuShowReadMeClick();
+    void menuShowFAQsClick();
+    void menuAboutClick();
+    void ckbLaunchUTClick();
+    void ckbAutoConnectToServerClick();
+    void miAutoConnectIPClick();
+    void setAutoConnectAddress(const QString& address);
 
     void setNameBoxText(const QString& name);
     void pumpEvents();
@@ -154,6 +174,7 @@ private:
     Dialogs& m_dialogs;
     ControlFileDialogsAdapter m_controlFileDialogs;
     const platform::DataProtection& m_protection;
+    platform::ProgramLauncher& m_launcher;
     std::string m_programDirectory;
     std::string m_baseName;
     std::unique_ptr<SettingsFile> m_settings;

@@ -239,11 +239,6 @@ void TfrmMain::UpdateUserConfiguration()
     SetModified(false);
 }
 
-void TfrmMain::btnSaveChangesClick()
-{
-    UpdateUserConfiguration();
-}
-
 void TfrmMain::miOpenUserINIClick()
 {
     if (IsModified() &&
@@ -420,25 +415,4 @@ void TfrmMain::menuAutoWeaponSwitchingClick()
     m_workingCopy.iniFile()->WriteString("Engine.PlayerPawn", "bNeverAutoSwitch",
                                          menuAutoWeaponSwitching->isChecked() ? "False" : "True");
     SetModified(true);
-}
-
-// ---------------------------------------------------------------------------
-// Admin login caption
-
-std::string TfrmMain::AdminLoginText()
-{
-    std::string result = " \r\n";
-    if (!m_workingCopy.isLoaded())
-        return result;
-    StringList entries;
-    m_workingCopy.iniFile()->ReadSectionValues("Engine.Input", entries);
-    for (const std::string& entry : entries) {
-        if (entry.empty() || entry.front() == ';' ||
-            text::upperCase(entry).find("ADMINLOGIN ") == std::string::npos)
-            continue;
-        const std::string key = entry.substr(0, entry.find('='));
-        result += key + "=adminlogin\r\n";
-        menuAdminLoginWizard->setText(QStringLiteral("Admin Login (") + q(key) + QStringLiteral(")"));
-    }
-    return result;
 }

@@ -21,7 +21,7 @@ void MainWindowTest::rememberUserIni(const std::string& path) const
 
 TfrmMain& MainWindowTest::start()
 {
-    window = std::make_unique<TfrmMain>(dialogs, protection, executable());
+    window = std::make_unique<TfrmMain>(dialogs, protection, launcher, executable());
     window->show();
     return *window;
 }

@@ -4,6 +4,7 @@
 #include "TempDir.h"
 #include "config/IniFile.h"
 #include "platform/DataProtection.h"
+#include "platform/ProgramLauncher.h"
 #include "ui/TfrmMain.h"
 
 #include <QApplication>
@@ -21,6 +22,25 @@ public:
             return std::nullopt;
         return stored.substr(2);
     }
+};
+
+// Records each start of the game and answers as told.
+class RecordingLauncher : public platform::ProgramLauncher
+{
+public:
+    struct Start
+    {
+        std::string programFile, serverAddress, directory;
+        bool maximized;
+    };
+    Result StartProgram(const std::string& programFile, const std::string& serverAddress,
+                        const std::string& directory, bool maximized) override
+    {
+        starts.push_back({programFile, serverAddress, directory, maximized});
+        return result;
+    }
+    std::vector<Start> starts;
+    Result result = Result::Started;
 };
 
 // A program folder and a game folder of their own for each test, the real
@@ -64,6 +84,7 @@ protected:
     TempDir programDir;
     TempDir gameDir;
     FakeProtection protection;
+    RecordingLauncher launcher;
     ScriptedDialogs dialogs;
     std::unique_ptr<TfrmMain> window;
 };

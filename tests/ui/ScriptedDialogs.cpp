@@ -17,6 +17,8 @@ const char* typeName(ScriptedDialogs::Type type)
         return "input dialog";
     case ScriptedDialogs::Type::Welcome:
         return "welcome dialog";
+    case ScriptedDialogs::Type::About:
+        return "about box";
     }
     return "?";
 }
@@ -50,6 +52,12 @@ ScriptedDialogs& ScriptedDialogs::input(const std::optional<QString>& answer)
 ScriptedDialogs& ScriptedDialogs::welcome()
 {
     m_script.push_back({Type::Welcome, MessageKind::Plain, {}, false, std::nullopt});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::about()
+{
+    m_script.push_back({Type::About, MessageKind::Plain, {}, false, std::nullopt});
     return *this;
 }
 
@@ -112,4 +120,10 @@ void ScriptedDialogs::showWelcome()
 {
     m_shown.push_back({Type::Welcome, MessageKind::Plain, {}, {}, {}});
     take(Type::Welcome, {});
+}
+
+void ScriptedDialogs::showAbout(TfrmMain&)
+{
+    m_shown.push_back({Type::About, MessageKind::Plain, {}, {}, {}});
+    take(Type::About, {});
 }

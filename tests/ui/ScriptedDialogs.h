@@ -4,8 +4,15 @@
 
 #include <QString>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Shows QStrings as text in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A Dialogs double for window tests: each dialog the window opens must match
 // the next step of the script, which also gives the answer. Every dialog is
@@ -20,7 +27,8 @@ public:
         Confirm,
         OpenFile,
         Input,
-        Welcome
+        Welcome,
+        About
     };
 
     struct Shown
@@ -38,6 +46,7 @@ public:
     ScriptedDialogs& openFile(const std::optional<QString>& answer);
     ScriptedDialogs& input(const std::optional<QString>& answer);
     ScriptedDialogs& welcome();
+    ScriptedDialogs& about();
 
     bool done() const { return m_script.empty(); }
     std::string pending() const;
@@ -49,6 +58,7 @@ public:
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> inputText(const InputRequest& request) override;
     void showWelcome() override;
+    void showAbout(TfrmMain& window) override;
 
 private:
     struct Step

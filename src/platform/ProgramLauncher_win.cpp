@@ -1,0 +1,43 @@
+#include "platform/ProgramLauncher.h"
+
+#include <shellapi.h>
+#include <windows.h>
+
+namespace platform {
+
+namespace {
+
+class ShellLauncher final : public ProgramLauncher
+{
+public:
+    Result StartProgram(const std::string& programFile, const std::string& serverAddress,
+                        const std::string& directory, bool maximized) override
+    {
+        // The address is quoted for the game's command line; a quote of its
+        // own could end that early and add arguments, so none is passed on.
+        std::string parameters;
+        if (!serverAddress.empty()) {
+            std::string address;
+            for (char c : serverAddress)
+                if (c != '"')
+                    address += c;
+            parameters = "\"//" + address + "/\"";
+        }
+        const std::string file = directory.empty() ? programFile : directory + "\\" + programFile;
+        const auto rc = reinterpret_cast<INT_PTR>(
+            ShellExecuteA(GetActiveWindow(), nullptr, file.c_str(), parameters.c_str(), directory.c_str(),
+                          maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL));
+        if (rc > 32)
+            return Result::Started;
+        return rc == ERROR_FILE_NOT_FOUND ? Result::FileNotFound : Result::Failed;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ProgramLauncher> createSystemLauncher()
+{
+    return std::make_unique<ShellLauncher>();
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#include "ui/TfrmInputDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmInputDialog::TfrmInputDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmInputDialog"));
+    setWindowTitle(QStringLiteral("Input Dialog"));
+    setFixedSize(289, 103);
+
+    auto* layout = new QVBoxLayout(this);
+    m_promptLabel = new QLabel(this);
+    m_promptLabel->setObjectName(QStringLiteral("lblPrompt"));
+    m_promptLabel->setWordWrap(true);
+    m_promptLabel->setTextFormat(Qt::PlainText);
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("editInput"));
+    m_edit->setMaxLength(20);
+    auto* buttons = new QHBoxLayout;
+    auto* save = new QPushButton(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("btnSave"));
+    save->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    layout->addWidget(m_promptLabel, 1);
+    layout->addWidget(m_edit);
+    layout->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setPrompt(QStringLiteral("Dialog Caption goes here"));
+}
+
+void TfrmInputDialog::setPrompt(const QString& prompt)
+{
+    if (prompt == m_prompt)
+        return;
+    m_prompt = prompt;
+    QString shown = prompt;
+    m_promptLabel->setText(shown.replace(QLatin1String("&&"), QLatin1String("&")));
+}
+
+QString TfrmInputDialog::InputText() const
+{
+    return m_edit->text();
+}
+
+void TfrmInputDialog::setInputText(const QString& text)
+{
+    if (text != m_edit->text())
+        m_edit->setText(text);
+}

@@ -1,0 +1,162 @@
+#include "MainWindowFixture.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kUserIni = "[DefaultPlayer]\r\n"
+                             "Name=Ann\r\n"
+                             "team=1\r\n"
+                             "Empty=\r\n"
+                             "voice=BotPack.VoiceMaleOne\r\n"
+                             "[Engine.Input]\r\n"
+                             "F1=speech 0 1 0   ;Got it\r\n"
+                             "F2=Say great speech\r\n"
+                             "F3=TeamSay Cover me\r\n"
+                             "F4=summon unreali.titan\r\n"
+                             "F5=adminlogin s3cret\r\n"
+                             "F6=Jump\r\n"
+                             "F7=AdminLogin other-s3cret\r\n"
+                             "F8=\r\n";
+
+} // namespace
+
+class TextPagesTest : public MainWindowTest
+{
+protected:
+    void startWith(const std::string& settings)
+    {
+        writeBytes(userIni(), kUserIni);
+        writeBytes(gameDir.file("backup-User.ini"), "");
+        rememberUserIni(userIni());
+        IniFile ini(settingsPath());
+        for (const auto& [key, value] : {std::pair<std::string, std::string>{"ShowIniViewingPage", "1"}})
+            ini.WriteString("Tessavox", key, value);
+        if (!settings.empty())
+            writeBytes(settingsPath(), readBytes(settingsPath()) + settings);
+        start();
+    }
+    bool tabShown(QWidget* page) const { return window->pcMain->isTabVisible(window->pcMain->indexOf(page)); }
+    std::string pageText() const { return window->memoUserINI->toPlainText().toStdString(); }
+};
+
+TEST_F(TextPagesTest, TheExtractListsEachKindAndNeverThePassword)
+{
+    startWith({});
+    EXPECT_EQ(window->PlayerSectionText(),
+              "[DefaultPlayer]\r\nName=Ann\r\nteam=1\r\nvoice=BotPack.VoiceMaleOne\r\n\r\n\r\n");
+    EXPECT_EQ(window->SpeechBindingsText(),
+              "[Engine.Input]\r\nF1=speech 0 1 0   ;Got it\r\nF2=Say great speech\r\n");
+    EXPECT_EQ(window->MessageBindingsText(), " \r\nF2=Say great speech\r\nF3=TeamSay Cover me\r\n");
+    EXPECT_EQ(window->SummonBindingsText(), " \r\nF4=summon unreali.titan\r\n");
+    EXPECT_EQ(window->AdminLoginText(), " \r\nF5=adminlogin\r\nF7=AdminLogin\r\n");
+    EXPECT_EQ(window->menuAdminLoginWizard->text(), "Admin Login (F7)");
+}
+
+TEST_F(TextPagesTest, DisplayModesSwitchAndAreRemembered)
+{
+    startWith({});
+    EXPECT_TRUE(tabShown(window->tsViewINIFile));
+    EXPECT_TRUE(window->menuShowUserINIPage->isChecked());
+    EXPECT_TRUE(window->menuShowEntireINIFile->isEnabled());
+    EXPECT_TRUE(window->menuShowEntireINIFile->isChecked());
+    EXPECT_FALSE(window->menuOnlyShowKeyMappings->isChecked());
+
+    window->setActivePage(window->tsViewINIFile);
+    EXPECT_NE(pageText().find("F6=Jump"), std::string::npos);
+    EXPECT_NE(pageText().find("F5=adminlogin\n"), std::string::npos);
+    EXPECT_EQ(pageText().find("s3cret"), std::string::npos);
+
+    // Clicking the checked entry switches to the extract.
+    window->menuShowEntireINIFile->trigger();
+    EXPECT_TRUE(window->menuOnlyShowKeyMappings->isChecked());
+    EXPECT_FALSE(window->menuShowEntireINIFile->isChecked());
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowEntireINIFile", ""), "0");
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowSpeechBindingsOnly", ""), "1");
+    EXPECT_EQ(pageText().find("F6=Jump"), std::string::npos);
+    EXPECT_NE(pageText().find("F4=summon unreali.titan"), std::string::npos);
+    EXPECT_EQ(pageText().find("s3cret"), std::string::npos);
+
+    window->menuOnlyShowKeyMappings->trigger();
+    EXPECT_TRUE(window->menuShowEntireINIFile->isChecked());
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowEntireINIFile", ""), "1");
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowSpeechBindingsOnly", ""), "0");
+    EXPECT_NE(pageText().find("F6=Jump"), std::string::npos);
+}
+
+TEST_F(TextPagesTest, StoredModesDecideWhichEntryIsChecked)
+{
+    const struct
+    {
+        const char* settings;
+        bool only, entire;
+    } cases[] = {
+        {"ShowEntireINIFile=0\r\nShowSpeechBindingsOnly=0\r\n", false, false},
+        {"ShowEntireINIFile=0\r\nShowSpeechBindingsOnly=1\r\n", true, false},
+        {"ShowEntireINIFile=1\r\nShowSpeechBindingsOnly=1\r\n", false, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove(settingsPath());
+        startWith(c.settings);
+        EXPECT_EQ(window->menuOnlyShowKeyMappings->isChecked(), c.only) << c.settings;
+        EXPECT_EQ(window->menuShowEntireINIFile->isChecked(), c.entire) << c.settings;
+        window->setActivePage(window->tsViewINIFile);
+        EXPECT_EQ(pageText().find("F6=Jump") == std::string::npos, c.only) << c.settings;
+        window.reset();
+    }
+}
+
+TEST_F(TextPagesTest, ShowingTheIniPageNeitherSwitchesToItNorHidesTheEntries)
+{
+    startWithSample();
+    EXPECT_FALSE(tabShown(window->tsViewINIFile));
+    EXPECT_FALSE(window->menuOnlyShowKeyMappings->isEnabled());
+    window->menuShowUserINIPage->trigger();
+    EXPECT_TRUE(tabShown(window->tsViewINIFile));
+    EXPECT_EQ(window->activePage(), window->tsAcknowledge);
+    EXPECT_TRUE(window->menuOnlyShowKeyMappings->isEnabled());
+    EXPECT_TRUE(window->menuShowEntireINIFile->isEnabled());
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowIniViewingPage", ""), "1");
+
+    window->menuShowUserINIPage->trigger();
+    EXPECT_FALSE(tabShown(window->tsViewINIFile));
+    EXPECT_FALSE(window->menuShowEntireINIFile->isEnabled());
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowIniViewingPage", ""), "0");
+}
+
+TEST_F(TextPagesTest, HelpPagesShowTheirFilesAndToggle)
+{
+    writeBytes(programDir.file("readme.txt"), "Read me first\r\nSecond line\r\n");
+    fs::create_directory(programDir.file("docs"));
+    writeBytes(programDir.file("docs/FAQS.txt"), "Not this one\r\n");
+    startWithSample();
+    EXPECT_EQ(window->memoReadme->toPlainText(), "Read me first\nSecond line");
+    EXPECT_EQ(window->memoFAQs->toPlainText(), "");
+    EXPECT_FALSE(exists(programDir.file("FAQS.txt")));
+    EXPECT_FALSE(tabShown(window->tsReadme));
+
+    window->menuShowReadMe->trigger();
+    EXPECT_TRUE(tabShown(window->tsReadme));
+    EXPECT_EQ(window->activePage(), window->tsReadme);
+    window->menuShowFAQs->trigger();
+    EXPECT_EQ(window->activePage(), window->tsFAQs);
+    window->menuShowReadMe->trigger();
+    EXPECT_FALSE(tabShown(window->tsReadme));
+
+    window.reset();
+    start();
+    EXPECT_FALSE(tabShown(window->tsReadme));
+    EXPECT_FALSE(tabShown(window->tsFAQs));
+}
+
+TEST_F(TextPagesTest, AboutOpensTheAboutBox)
+{
+    startWithSample();
+    dialogs.about();
+    window->menuAbout->trigger();
+}
