@@ -201,39 +201,44 @@ void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, 
     }
 
     const std::string upperKey = text::upperCase(key);
-    std::string result;
-    result.reserve(contents.size());
-    bool changed = false;
+    std::vector<LineSpan> doomed;
     InputSectionTracker tracker;
     LineScanner scanner(contents);
     LineSpan span;
     while (scanner.next(span)) {
         const std::string_view line = scanner.text(span);
         const bool inInput = tracker.inside(line);
-        bool remove = false;
         std::string_view lineMapping;
-        if (inInput && line.size() >= 2 && line.front() != ';' && MappingOfLine(line, lineMapping) &&
-            MappingKindOf(lineMapping) == kind) {
-            const std::string upperLineMapping = text::upperCase(lineMapping);
-            bool matches;
-            if (kind == MappingKind::Speech)
-                matches = containsText(upperLineMapping, search);
-            else if (kind == MappingKind::AdminLogin)
-                matches = true;
-            else
-                matches = text::trimmed(upperLineMapping) == search;
-            if (matches) {
-                const std::string lineKey = text::upperCase(line.substr(0, line.find('=')));
-                remove = lineKey != upperKey && !text::trimmed(lineKey).empty();
-            }
-        }
-        if (remove)
-            changed = true;
+        if (!inInput || line.size() < 2 || line.front() == ';' || !MappingOfLine(line, lineMapping) ||
+            MappingKindOf(lineMapping) != kind)
+            continue;
+        const std::string upperLineMapping = text::upperCase(lineMapping);
+        bool matches;
+        if (kind == MappingKind::Speech)
+            matches = containsText(upperLineMapping, search);
+        else if (kind == MappingKind::AdminLogin)
+            matches = true;
         else
-            result.append(contents, span.begin, span.next - span.begin);
+            matches = text::trimmed(upperLineMapping) == search;
+        if (!matches)
+            continue;
+        const std::string lineKey = text::upperCase(line.substr(0, line.find('=')));
+        if (lineKey != upperKey && !text::trimmed(lineKey).empty())
+            doomed.push_back(span);
     }
-    if (changed)
-        fileio::replaceFile(view.FileName(), result, "Unable to write to " + view.FileName());
+    if (doomed.empty())
+        return;
+
+    // Exactly the lines that matched go; every other byte stays.
+    std::string result;
+    result.reserve(contents.size());
+    size_t kept = 0;
+    for (const LineSpan& line : doomed) {
+        result.append(contents, kept, line.begin - kept);
+        kept = line.next;
+    }
+    result.append(contents, kept);
+    fileio::replaceFile(view.FileName(), result, "Unable to write to " + view.FileName());
 }
 
 bool MatchesMask(std::string_view name, std::string_view mask)

@@ -58,7 +58,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection,
     m_workingCopy.setEventPump([this] { pumpEvents(); });
     buildWindow();
     qApp->installEventFilter(this);
-    guarded([this] { FormCreate(); });
+    FormCreate();
 }
 
 TfrmMain::~TfrmMain()
@@ -475,29 +475,29 @@ void TfrmMain::FormCreate()
     m_workingCopy.setLoading(true);
     m_workingCopy.setModifiedFlag(false);
     m_messageCounter = 0;
+    m_settings = std::make_unique<SettingsFile>(m_programDirectory + m_baseName + ".INI", m_protection);
 
-    LoadReadMe();
-    LoadFaqs();
-    EnsureStandardVoiceFiles(m_programDirectory, m_controlFileDialogs);
-    VoicePackCatalogue catalogue = LoadVoicePackCatalogue(m_programDirectory, m_controlFileDialogs);
-    ControlFileList = std::move(catalogue.ControlFileList);
-    VoicePackList = std::move(catalogue.VoicePackList);
-    for (const std::string& item : catalogue.voicePackItems)
-        cbVoicePacks->addItem(q(item));
-    cbVoicePacks->setCurrentIndex(-1);
-
-    m_settings = std::make_unique<SettingsFile>(SettingsFile::FileNameFor(m_programDirectory + m_baseName),
-                                                m_protection);
-    m_settings->writeDateTime(settings::LastRunDate, std::time(nullptr));
-
-    chooseUserConfigurationAtStartup();
-    ReadSettings();
+    // Each step reports its own failure (an unwritable program folder, say)
+    // and the window still comes up with everything the other steps did.
+    guarded([this] { LoadReadMe(); });
+    guarded([this] { LoadFaqs(); });
+    guarded([this] {
+        EnsureStandardVoiceFiles(m_programDirectory, m_controlFileDialogs);
+        VoicePackCatalogue catalogue = LoadVoicePackCatalogue(m_programDirectory, m_controlFileDialogs);
+        ControlFileList = std::move(catalogue.ControlFileList);
+        VoicePackList = std::move(catalogue.VoicePackList);
+        for (const std::string& item : catalogue.voicePackItems)
+            cbVoicePacks->addItem(q(item));
+        cbVoicePacks->setCurrentIndex(-1);
+    });
+    guarded([this] {
+        m_settings->writeDateTime(settings::LastRunDate, std::time(nullptr));
+        chooseUserConfigurationAtStartup();
+    });
+    guarded([this] { ReadSettings(); });
     SetScrollSteps();
     SetControlHints();
-    if (m_settings->readBool(settings::EasterEggFound))
-        pcMain->setTabVisible(pcMain->indexOf(tsSummon), true);
-    else
-        pcMain->setTabVisible(pcMain->indexOf(tsSummon), false);
+    pcMain->setTabVisible(pcMain->indexOf(tsSummon), m_settings->readBool(settings::EasterEggFound));
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

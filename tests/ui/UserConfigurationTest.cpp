@@ -375,3 +375,16 @@ TEST_F(UserConfigurationTest, NameTypedAfterStartUpGoesToWorkingCopyAndVoiceMap)
               "PlayerX");
     EXPECT_TRUE(window->IsModified());
 }
+
+TEST_F(UserConfigurationTest, AVoiceThatWouldLeaveTheProgramFolderIsRefused)
+{
+    writeBytes(userIni(),
+               "[DefaultPlayer]\r\nName=Ann\r\nvoice=../../escape\r\n[Engine.Input]\r\nF1=Jump\r\n");
+    writeBytes(gameDir.file("backup-User.ini"), "");
+    rememberUserIni(userIni());
+    dialogs.message(Dialogs::MessageKind::Error,
+                    QStringLiteral("Invalid custom MAP file name.\n\rFile Name: ../../escape.MAP"));
+    start();
+    EXPECT_FALSE(exists(programDir.file("../../escape.MAP")));
+    EXPECT_FALSE(window->editUserName->isEnabled());
+}
