@@ -1,26 +1,10 @@
 #include "config/Settings.h"
 
+#include "FakeProtection.h"
 #include "TempDir.h"
 #include "platform/DataProtection.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Reversible stand-in that marks what it protected.
-class FakeProtection : public platform::DataProtection
-{
-public:
-    std::string protect(const std::string& secret) const override { return "P:" + secret; }
-    std::optional<std::string> unprotect(const std::string& stored) const override
-    {
-        if (stored.rfind("P:", 0) != 0)
-            return std::nullopt;
-        return stored.substr(2);
-    }
-};
-
-} // namespace
 
 TEST(SettingsTest, FileNameComesFromTheExecutablesBaseName)
 {

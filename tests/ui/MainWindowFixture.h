@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeProtection.h"
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
 #include "config/IniFile.h"
@@ -10,19 +11,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Reversible stand-in for the user's data protection.
-class FakeProtection : public platform::DataProtection
-{
-public:
-    std::string protect(const std::string& secret) const override { return "P:" + secret; }
-    std::optional<std::string> unprotect(const std::string& stored) const override
-    {
-        if (stored.rfind("P:", 0) != 0)
-            return std::nullopt;
-        return stored.substr(2);
-    }
-};
 
 // Records each start of the game and answers as told.
 class RecordingLauncher : public platform::ProgramLauncher
