@@ -13,6 +13,8 @@ TfrmInputDialog::TfrmInputDialog(QWidget* parent) : QDialog(parent)
     setFixedSize(289, 103);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
     m_promptLabel = new QLabel(this);
     m_promptLabel->setObjectName(QStringLiteral("lblPrompt"));
     m_promptLabel->setWordWrap(true);
@@ -21,6 +23,7 @@ TfrmInputDialog::TfrmInputDialog(QWidget* parent) : QDialog(parent)
     m_edit->setObjectName(QStringLiteral("editInput"));
     m_edit->setMaxLength(20);
     auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
     auto* save = new QPushButton(QStringLiteral("Save"), this);
     save->setObjectName(QStringLiteral("btnSave"));
     save->setDefault(true);

@@ -40,10 +40,22 @@ TfrmOpeningDialog::TfrmOpeningDialog(QWidget* parent)
     boxLayout->addWidget(example);
     layout->addWidget(box, 1);
 
-    auto* button =
-        new QPushButton(QStringLiteral("Click Here to Locate Your User Configuration File "), this);
+    // The caption is longer than the dialog is wide: a label inside the
+    // button lets it wrap onto two lines.
+    const QString caption = QStringLiteral("Click Here to Locate Your User Configuration File ");
+    auto* button = new QPushButton(this);
     button->setObjectName(QStringLiteral("btnLocate"));
+    button->setAccessibleName(caption);
     button->setDefault(true);
+    auto* buttonLayout = new QVBoxLayout(button);
+    buttonLayout->setContentsMargins(4, 2, 4, 2);
+    auto* buttonText = new QLabel(caption, button);
+    buttonText->setObjectName(QStringLiteral("lblLocate"));
+    buttonText->setWordWrap(true);
+    buttonText->setAlignment(Qt::AlignCenter);
+    buttonText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    buttonLayout->addWidget(buttonText);
+    button->setMinimumHeight(buttonText->fontMetrics().lineSpacing() * 2 + 8);
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(button);
 }
