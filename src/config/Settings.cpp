@@ -14,22 +14,16 @@ std::string str(std::string_view s)
     return std::string(s);
 }
 
-size_t fileNameStart(const std::string& path)
-{
-    size_t slash = path.find_last_of(kPathSeparator == '/' ? "/" : "\\/");
-    return slash == std::string::npos ? 0 : slash + 1;
-}
-
 } // namespace
 
 std::string ProgramDirectory(const std::string& executablePath)
 {
-    return executablePath.substr(0, fileNameStart(executablePath));
+    return executablePath.substr(0, executablePath.size() - ExtractFileName(executablePath).size());
 }
 
 std::string ProgramBaseName(const std::string& executablePath)
 {
-    const std::string name = executablePath.substr(fileNameStart(executablePath));
+    const std::string name = ExtractFileName(executablePath);
     return name.substr(0, name.find('.'));
 }
 

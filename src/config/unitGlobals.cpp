@@ -51,7 +51,29 @@ bool containsText(std::string_view haystack, std::string_view needle)
     return haystack.find(needle) != std::string_view::npos;
 }
 
+// Where the file name begins: after the last separator (either kind on Windows).
+size_t fileNameStart(const std::string& path)
+{
+#ifdef _WIN32
+    const size_t slash = path.find_last_of("\\/");
+#else
+    const size_t slash = path.find_last_of(kPathSeparator);
+#endif
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
 } // namespace
+
+std::string ExtractFileName(const std::string& path)
+{
+    return path.substr(fileNameStart(path));
+}
+
+std::string ExtractFileDir(const std::string& path)
+{
+    const size_t start = fileNameStart(path);
+    return start == 0 ? std::string() : path.substr(0, start - 1);
+}
 
 MappingKind MappingKindOf(std::string_view mapping)
 {

@@ -15,6 +15,11 @@ inline constexpr char kPathSeparator = '\\';
 inline constexpr char kPathSeparator = '/';
 #endif
 
+// The file name of a path, after its last separator.
+std::string ExtractFileName(const std::string& path);
+// The folder of a path, without a trailing separator; empty for a bare name.
+std::string ExtractFileDir(const std::string& path);
+
 // A binding's kind is the first word of its mapping (the text after the
 // first "="); anything that is not one of the program's own commands is a
 // generic binding.

@@ -1,10 +1,5 @@
 #include "ui/TfrmMain.h"
 
-#include "config/Error.h"
-#include "config/FileIo.h"
-#include "config/StringList.h"
-#include "config/unitGlobals.h"
-#include "platform/Paths.h"
 #include "ui/Latin1.h"
 #include "voice/TVoicePackClass.h"
 #include "voice/unitControlFileGenerator.h"
@@ -28,7 +23,6 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <ctime>

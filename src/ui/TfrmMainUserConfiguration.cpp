@@ -28,18 +28,6 @@ namespace {
 const std::string kDefaultPlayer = "DefaultPlayer";
 const std::string kDefaultVoice = "BotPack.VoiceMaleOne";
 
-std::string directoryOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of(kPathSeparator == '/' ? "/" : "\\/");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-std::string fileNameOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of(kPathSeparator == '/' ? "/" : "\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The name of a file in folder whose name equals name ignoring letter case,
 // as the game's own platform compares file names.
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& name)
@@ -91,9 +79,9 @@ void TfrmMain::chooseUserConfigurationAtStartup()
         return;
     }
     const std::string path = localPath(*picked);
-    m_settings->writeString(settings::UserIniFilePath, directoryOf(path));
-    m_settings->writeString(settings::UserIniFileName, fileNameOf(path));
-    m_settings->writeString(settings::UTSystemDir, directoryOf(path));
+    m_settings->writeString(settings::UserIniFilePath, ExtractFileDir(path));
+    m_settings->writeString(settings::UserIniFileName, ExtractFileName(path));
+    m_settings->writeString(settings::UTSystemDir, ExtractFileDir(path));
     LoadUserConfiguration(path);
 }
 
@@ -115,8 +103,8 @@ void TfrmMain::LoadUserConfiguration(const std::string& path)
         }
     }
 
-    const std::string folder = directoryOf(path);
-    const std::string name = fileNameOf(path);
+    const std::string folder = ExtractFileDir(path);
+    const std::string name = ExtractFileName(path);
     m_settings->writeString(settings::UserIniFilePath, folder);
     m_settings->writeString(settings::UserIniFileName, name);
     m_settings->writeString(settings::UTSystemDir, folder);
@@ -193,7 +181,6 @@ void TfrmMain::CloseUserConfiguration()
 void TfrmMain::SetModified(bool value)
 {
     m_workingCopy.setModifiedFlag(value);
-    btnSaveChanges->setEnabled(value);
     lblModified->setText(value ? QStringLiteral("Modified: True") : QStringLiteral("Modified: False"));
     setBold(lblModified, value);
     setBold(btnSaveChanges, value);
@@ -201,7 +188,8 @@ void TfrmMain::SetModified(bool value)
     palette.setColor(QPalette::ButtonText,
                      value ? QColor(Qt::red) : this->palette().color(QPalette::ButtonText));
     btnSaveChanges->setPalette(palette);
-    UpdateSaveButton();
+    UpdateSaveButton(); // enables the button from the flag and the launch option
+
     pumpEvents();
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/FileIo.h"
 #include "config/IniFile.h"
+#include "config/IniSnapshot.h"
 #include "config/StringList.h"
 #include "config/Text.h"
 #include "config/unitGlobals.h"
@@ -651,7 +652,7 @@ std::optional<std::vector<SummonCategory>> ReadSummonControlFile(const std::stri
         dialogs.showError("File Not Found: " + path);
         return std::nullopt;
     }
-    const IniFile ini(path);
+    const IniSnapshot ini(path);
     std::vector<SummonCategory> categories;
     for (const SummonSection& s : kSummonSections) {
         SummonCategory& category = categories.emplace_back();

@@ -9,12 +9,7 @@ namespace {
 // its folder and its three-character extension (".VC").
 std::string itemFromFileName(const std::string& path)
 {
-#ifdef _WIN32
-    const size_t slash = path.find_last_of("\\/");
-#else
-    const size_t slash = path.find_last_of(kPathSeparator);
-#endif
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string name = ExtractFileName(path);
     name.resize(name.size() >= 3 ? name.size() - 3 : 0);
     return name;
 }
