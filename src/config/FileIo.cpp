@@ -51,10 +51,14 @@ std::string temporaryNameFor(const fs::path& target)
 {
     static std::mt19937_64 rng{std::random_device{}()};
     static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string suffix = ".tmp-";
+    // Built by appending only: GCC 12 at -O2 and above reports a false
+    // -Wrestrict on a std::string concatenation that starts with a literal.
+    std::string name(1, '.');
+    name += target.filename().string();
+    name += ".tmp-";
     for (int i = 0; i < 8; ++i)
-        suffix += digits[rng() % 36];
-    return (target.parent_path() / ("." + target.filename().string() + suffix)).string();
+        name += digits[rng() % 36];
+    return (target.parent_path() / name).string();
 }
 
 bool writeAll(const std::string& tempPath, std::string_view data)
