@@ -40,6 +40,7 @@ TEST(BindingTableTest, IndicatorTextsAndDecoders)
     EXPECT_EQ(DecodeTeamMemberIndicator("speech 2 0 -1"), -1);
     EXPECT_EQ(DecodeTeamMemberIndicator("speech 4 1 -1   ;Caption"), -1);
     EXPECT_EQ(DecodeTeamMemberIndicator("speech 2 3 10  |  Taunt WAVE"), 10);
+    EXPECT_EQ(DecodeGroupIndicator("speech \t2 0 0"), 2);
     EXPECT_EQ(GroupIndicatorText("speech"), "");
     EXPECT_EQ(PhraseIndicatorText("speech 0"), "");
 }
@@ -54,6 +55,9 @@ TEST(BindingTableTest, DecoderErrorsQuoteTheFailingText)
     } cases[] = {
         {DecodePhraseIndicator, "speech 0 1", "Error: Invalid Phrase Indicator Value: \"\""},
         {DecodeGroupIndicator, "speech x 1 0", "Error: Invalid Group Indicator Value: \"x\""},
+        // Conversion trims, the message does not: the tab is what is wrong.
+        {DecodeGroupIndicator, "speech \tx 0 0", "Error: Invalid Group Indicator Value: \"\tx\""},
+        {DecodePhraseIndicator, "speech 0 \ty\t 0", "Error: Invalid Phrase Indicator Value: \"\ty\t\""},
         {DecodeTeamMemberIndicator, "speech 0 1 ab;c", "Error: Invalid Team Member Indicator Value: \"ab\""},
         {DecodeTeamMemberIndicator, "speech 0 1 1x   ;c",
          "Error: Invalid Team Member Indicator Value: \"1x\""},

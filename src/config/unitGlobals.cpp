@@ -25,13 +25,13 @@ std::string upToFirstBlankOrEmpty(std::string_view s)
     return blank == std::string_view::npos ? std::string() : std::string(s.substr(0, blank));
 }
 
+// The message quotes the indicator text as it was taken from the command, so
+// a stray tab or blank that made it fail stays visible.
 int decode(const std::string& indicator, const char* what)
 {
     long long n = 0;
-    const std::string_view trimmed = text::trimmed(indicator);
-    if (!text::parseDecimal(trimmed, n) || n < INT32_MIN || n > INT32_MAX)
-        throw Error(std::string("Error: Invalid ") + what + " Indicator Value: \"" + std::string(trimmed) +
-                    "\"");
+    if (!text::parseDecimal(text::trimmed(indicator), n) || n < INT32_MIN || n > INT32_MAX)
+        throw Error(std::string("Error: Invalid ") + what + " Indicator Value: \"" + indicator + "\"");
     return static_cast<int>(n);
 }
 
