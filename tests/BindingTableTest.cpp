@@ -185,3 +185,20 @@ TEST_F(RemoveOtherKeysTest, ReadOnlyFileReportsTheWriteError)
     IniFile view(path);
     EXPECT_THROW(RemoveOtherKeysBoundWithSameMapping(view, "F2", "speech 0 1 0"), Error);
 }
+
+TEST_F(RemoveOtherKeysTest, FileThatCannotBeReadIsReportedNotTakenForEmpty)
+{
+    // /proc/self/mem opens for anyone, root included, and fails when read
+    // from its start.
+    const std::string link = dir.file("mem.ini");
+    std::filesystem::create_symlink("/proc/self/mem", link);
+    IniFile view(link);
+    try {
+        RemoveOtherKeysBoundWithSameMapping(view, "F2", "speech 0 1 0");
+        FAIL() << "nothing raised";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + link);
+    }
+    IniFile missing(dir.file("missing.ini"));
+    EXPECT_THROW(RemoveOtherKeysBoundWithSameMapping(missing, "F2", "speech 0 1 0"), Error);
+}

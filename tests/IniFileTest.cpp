@@ -5,8 +5,10 @@
 #include "config/StringList.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -193,6 +195,49 @@ TEST_F(IniFileTest, WriteToAReadOnlyFileIsRefusedAndLeavesItUnchanged)
     EXPECT_THROW(ini.DeleteKey("S", "K"), Error);
     EXPECT_EQ(readBytes(path), "[S]\r\nK=v\r\n");
     EXPECT_EQ(ini.ReadString("S", "K", ""), "v");
+}
+
+// A write rewrites the whole file from what it read, so a file that exists but
+// cannot be read must stop the write, not pass for empty. Two real unreadable
+// files: one without read permission, the everyday case, which root reads all
+// the same; and a link to /proc/self/mem, which opens for anyone but fails with
+// an I/O error when read from its start, an address no process has mapped.
+TEST_F(IniFileTest, WritesRefuseAFileThatExistsButCannotBeReadAndReadsGiveTheDefault)
+{
+    const std::string unreadable = dir.file("unreadable.ini");
+    writeBytes(unreadable, "; keep me\r\n[S]\r\nK=v\r\n");
+    fs::permissions(unreadable, fs::perms::owner_write, fs::perm_options::replace);
+    const std::string link = dir.file("mem.ini");
+    fs::create_symlink("/proc/self/mem", link);
+
+    for (const std::string& file : {unreadable, link}) {
+        SCOPED_TRACE(file);
+        if (file == unreadable && ::geteuid() == 0)
+            continue;
+        IniFile ini(file);
+        const std::function<void()> writes[] = {
+            [&] { ini.WriteString("S", "K", "new"); },
+            [&] { ini.WriteString("Other", "K", "new"); },
+            [&] { ini.WriteBool("S", "B", true); },
+            [&] { ini.DeleteKey("S", "K"); },
+        };
+        for (const auto& write : writes) {
+            try {
+                write();
+                ADD_FAILURE() << "write succeeded";
+            } catch (const Error& e) {
+                EXPECT_EQ(std::string(e.what()), "Cannot open file " + file);
+            }
+        }
+        EXPECT_EQ(ini.ReadString("S", "K", "dflt"), "dflt");
+    }
+    fs::permissions(unreadable, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(readBytes(unreadable), "; keep me\r\n[S]\r\nK=v\r\n");
+    EXPECT_EQ(fs::read_symlink(link), "/proc/self/mem");
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 2u);
 }
 
 TEST_F(IniFileTest, WriteFailuresNameTheFileAndLeaveNoTemporaryFiles)

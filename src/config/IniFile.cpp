@@ -1,12 +1,15 @@
 #include "config/IniFile.h"
 
+#include "config/Error.h"
 #include "config/FileIo.h"
 #include "config/IniParser.h"
 #include "config/IniSnapshot.h"
 #include "config/StringList.h"
 #include "config/Text.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -21,9 +24,16 @@ IniFile::IniFile(std::string path) : m_path(std::move(path)) {}
 std::string IniFile::readContents() const
 {
     std::string contents;
-    if (!fileio::readFile(m_path, contents))
-        contents.clear();
-    return contents;
+    if (fileio::readFile(m_path, contents))
+        return contents;
+    // Every write rewrites the whole file from what was read: taking a file
+    // that exists but cannot be read for an empty one would replace it by
+    // the one line written. A folder in the way is left to the write to refuse.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(m_path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        throw Error("Cannot open file " + m_path);
+    return {};
 }
 
 void IniFile::writeContents(const std::string& contents)

@@ -13,6 +13,12 @@ class StringList;
 // A to Z; names and values are trimmed. A key that occurs twice in a section
 // is always addressed by its first occurrence. Lines the view does not change
 // keep their bytes; lines it writes end with CR LF.
+//
+// Reads never fail: a file that is missing or cannot be read gives the
+// default. Writes (WriteString and everything built on it, DeleteKey) raise
+// "Cannot open file <path>" for a file that exists but cannot be read, and
+// "Unable to write to <path>" when the file cannot be replaced; either way the
+// file is left as it was.
 class IniFile
 {
 public:

@@ -190,7 +190,8 @@ void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, 
 {
     view.UpdateFile();
     std::string contents;
-    fileio::readFile(view.FileName(), contents);
+    if (!fileio::readFile(view.FileName(), contents))
+        throw Error("Cannot open file " + view.FileName());
 
     const std::string upperMapping = text::upperCase(mapping);
     const MappingKind kind = MappingKindOf(mapping);

@@ -67,7 +67,8 @@ std::string SpeechTokenOfLine(std::string_view line);
 // Unbinds, in the view's file, every key other than key that carries the same
 // mapping; with an empty key every such binding goes. Only lines of the
 // [Engine.Input] section are examined, and each deletion removes exactly the
-// line that matched, so other lines for the same key name survive.
+// line that matched, so other lines for the same key name survive. Raises
+// "Cannot open file <path>" when the file cannot be read.
 void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, const std::string& mapping);
 
 // Whether the whole name matches the mask; "*" is any run of characters, "?"
