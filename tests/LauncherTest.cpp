@@ -5,34 +5,65 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
+using Result = platform::ProgramLauncher::Result;
+
+namespace {
+
+// Sets a variable for one test and puts the old value back afterwards.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+const std::string kCommunity = ".local/share/OldUnreal/UnrealTournament/";
+
+} // namespace
 
 class LauncherTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        // The community installer's folder lies below HOME: keep the real one out.
-        const char* home = std::getenv("HOME");
-        m_home = home ? home : "";
-        ::setenv("HOME", dir.path().c_str(), 1);
         fs::create_directories(dir.file("game/System"));
-        fs::create_directories(dir.file("game/System64"));
+        fs::create_directories(dir.file("bin"));
     }
-    void TearDown() override { ::setenv("HOME", m_home.c_str(), 1); }
 
     std::string systemFolder() const { return dir.file("game/System"); }
 
-    // A stand-in game that records its working folder and arguments.
-    void installGame(const std::string& relative, fs::perms perms)
+    // A stand-in program that records the file run, its working folder and
+    // its arguments, one per line. It names /bin/mv in full because PATH
+    // holds the test's own folder alone.
+    void install(const std::string& relative, fs::perms perms = fs::perms::owner_all) const
     {
         const std::string path = dir.file(relative);
-        writeBytes(path, "#!/bin/sh\npwd > \"" + dir.file("ran.txt.tmp") +
-                             "\"\nfor a in \"$@\"; do echo \"[$a]\" >> \"" + dir.file("ran.txt.tmp") +
-                             "\"; done\nmv \"" + dir.file("ran.txt.tmp") + "\" \"" + dir.file("ran.txt") +
-                             "\"\n");
+        fs::create_directories(fs::path(path).parent_path());
+        const std::string log = dir.file("ran.txt");
+        writeBytes(path, "#!/bin/sh\n{ echo \"$0\"; pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > \"" +
+                             log + ".tmp\"\n/bin/mv \"" + log + ".tmp\" \"" + log + "\"\n");
         fs::permissions(path, perms);
     }
 
@@ -44,34 +75,113 @@ protected:
     }
 
     TempDir dir;
-    std::string m_home;
+    // The community install lies below HOME and wine is found on PATH: keep
+    // the real ones out of every test.
+    ScopedEnv m_home{"HOME", dir.path()};
+    ScopedEnv m_path{"PATH", dir.file("bin")};
     std::unique_ptr<platform::ProgramLauncher> launcher = platform::createSystemLauncher();
 };
 
-TEST_F(LauncherTest, StartsTheNativeGameInItsFolderWithTheServerAsOneArgument)
+// The game that owns the edited file starts before any other, a native build
+// before the Windows one; the community install only when there is neither.
+TEST_F(LauncherTest, StartsTheGameThatOwnsTheEditedFile)
 {
-    installGame("game/System64/ut-bin-amd64", fs::perms::owner_all);
-    EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "10.0.0.5:7777 -evil", systemFolder(), true),
-              platform::ProgramLauncher::Result::Started);
-    EXPECT_EQ(waitForRun(), dir.file("game/System64") + "\n[//10.0.0.5:7777 -evil/]\n");
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> installed;
+        std::string address;
+        std::string ran, folder;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"native build beside the file",
+         {"game/System/ut-bin-x86", kCommunity + "System64/ut-bin-amd64"},
+         "10.0.0.5:7777 -evil",
+         "game/System/ut-bin-x86",
+         "game/System",
+         {"//10.0.0.5:7777 -evil/"}},
+        {"native build in the game folder above, no address",
+         {"game/System64/ut-bin-amd64", kCommunity + "System64/ut-bin-amd64"},
+         "",
+         "game/System64/ut-bin-amd64",
+         "game/System64",
+         {}},
+        {"native build before the Windows game",
+         {"game/System/UnrealTournament.exe", "game/System/ut-bin", "bin/wine"},
+         "",
+         "game/System/ut-bin",
+         "game/System",
+         {}},
+        {"Windows game through wine before the community install",
+         {"game/System/UnrealTournament.exe", "bin/wine", kCommunity + "System/ut-bin"},
+         "10.0.0.5:7777",
+         "bin/wine",
+         "game/System",
+         {dir.file("game/System/UnrealTournament.exe"), "//10.0.0.5:7777/"}},
+        {"community install when the game folder has none",
+         {kCommunity + "System/ut-bin", "bin/wine"},
+         "10.0.0.5:7777",
+         kCommunity + "System/ut-bin",
+         kCommunity + "System",
+         {"//10.0.0.5:7777/"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir.file("game"));
+        fs::remove_all(dir.file(".local"));
+        fs::remove_all(dir.file("bin"));
+        fs::create_directories(dir.file("game/System"));
+        fs::create_directories(dir.file("bin"));
+        fs::remove(dir.file("ran.txt"));
+        for (const std::string& file : c.installed)
+            install(file);
+
+        EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", c.address, systemFolder(), true).result,
+                  Result::Started);
+        std::string expected = dir.file(c.ran) + "\n" + dir.file(c.folder) + "\n";
+        for (const std::string& argument : c.arguments)
+            expected += "[" + argument + "]\n";
+        EXPECT_EQ(waitForRun(), expected);
+    }
 }
 
-TEST_F(LauncherTest, NoAddressMeansNoArgument)
+TEST_F(LauncherTest, AWindowsGameWithoutWineIsThereButCannotStart)
 {
-    installGame("game/System/ut-bin", fs::perms::owner_all);
-    EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "", systemFolder(), true),
-              platform::ProgramLauncher::Result::Started);
-    EXPECT_EQ(waitForRun(), systemFolder() + "\n");
+    install("game/System/UnrealTournament.exe");
+    install(kCommunity + "System64/ut-bin-amd64");
+    EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "", systemFolder(), true).result,
+              Result::Failed);
+
+    install("game/System/ut-bin-amd64", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "", systemFolder(), true).result,
+              Result::Failed);
+    EXPECT_FALSE(exists(dir.file("ran.txt")));
 }
 
-TEST_F(LauncherTest, MissingAndUnrunnableGamesGiveDifferentResults)
+TEST_F(LauncherTest, AMissingGameListsEveryPlaceLookedAt)
 {
-    EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "", systemFolder(), true),
-              platform::ProgramLauncher::Result::FileNotFound);
-    EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "", "", true),
-              platform::ProgramLauncher::Result::FileNotFound);
+    const std::vector<std::string> community = {dir.file(kCommunity + "System64/ut-bin-amd64"),
+                                                dir.file(kCommunity + "System/ut-bin-x86"),
+                                                dir.file(kCommunity + "System/ut-bin")};
+    std::vector<std::string> expected = {dir.file("game/System/ut-bin-amd64"),
+                                         dir.file("game/System/ut-bin-x86"), dir.file("game/System/ut-bin"),
+                                         dir.file("game/System64/ut-bin-amd64"),
+                                         dir.file("game/System/UnrealTournament.exe")};
+    expected.insert(expected.end(), community.begin(), community.end());
 
-    installGame("game/System64/ut-bin-amd64", fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "", systemFolder(), true),
-              platform::ProgramLauncher::Result::Failed);
+    for (const std::string& folder : {systemFolder(), systemFolder() + "/"}) {
+        const platform::ProgramLauncher::Outcome outcome =
+            launcher->StartProgram("UnrealTournament.exe", "", folder, true);
+        EXPECT_EQ(outcome.result, Result::FileNotFound) << folder;
+        EXPECT_EQ(outcome.searched, expected) << folder;
+    }
+
+    // No folder stored: only the community install, never the current folder.
+    install("UnrealTournament.exe");
+    install("bin/wine");
+    const platform::ProgramLauncher::Outcome outcome =
+        launcher->StartProgram("UnrealTournament.exe", "", "", true);
+    EXPECT_EQ(outcome.result, Result::FileNotFound);
+    EXPECT_EQ(outcome.searched, community);
 }

@@ -1,14 +1,11 @@
 #include "platform/ProgramLauncher.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 extern char** environ;
 
@@ -18,8 +15,16 @@ namespace platform {
 
 namespace {
 
-// Native builds of the game, as each release lays them out below its folder.
+// Native builds of the game, as each release names them, best first.
+const char* const kNativeNames[] = {"ut-bin-amd64", "ut-bin-x86", "ut-bin"};
+// The same below a game folder, as each release lays them out.
 const char* const kNativeBinaries[] = {"System64/ut-bin-amd64", "System/ut-bin-x86", "System/ut-bin"};
+
+struct Candidate
+{
+    fs::path file;
+    bool throughWine;
+};
 
 bool isFile(const fs::path& p)
 {
@@ -27,54 +32,63 @@ bool isFile(const fs::path& p)
     return fs::is_regular_file(p, ec);
 }
 
-std::string communityInstallFolder()
+std::optional<fs::path> communityInstallFolder()
 {
     const char* home = std::getenv("HOME");
-    return home ? std::string(home) + "/.local/share/OldUnreal/UnrealTournament" : std::string();
+    if (!home || !*home)
+        return std::nullopt;
+    return fs::path(home) / ".local/share/OldUnreal/UnrealTournament";
 }
 
-// The native binary for a game whose system folder is directory: looked for
-// below the folder itself, its parent and the community installer's folder.
-std::optional<fs::path> findNativeBinary(const std::string& directory)
+// Where to look for the game, in order. The edited User.ini only counts when
+// the game that owns it starts, so its own installation comes first: the
+// folder that holds the file and the game folder above it, a native build
+// before the Windows one through wine. The community installer's folder is
+// the last resort, for a User.ini kept apart from the game (~/.utpg).
+std::vector<Candidate> candidates(const std::string& programFile, const std::string& directory)
 {
-    std::vector<fs::path> roots;
+    std::vector<Candidate> list;
+    auto add = [&list](const fs::path& file, bool throughWine) {
+        if (std::none_of(list.begin(), list.end(), [&](const Candidate& c) { return c.file == file; }))
+            list.push_back({file, throughWine});
+    };
+    // An empty folder would mean the current one, which is not the game's.
     if (!directory.empty()) {
-        const fs::path system(directory);
-        for (const char* name : {"ut-bin-amd64", "ut-bin-x86", "ut-bin"}) {
-            if (isFile(system / name))
-                return system / name;
-        }
-        roots.push_back(system);
-        roots.push_back(system.parent_path());
+        fs::path system = fs::path(directory).lexically_normal();
+        if (!system.has_filename())
+            system = system.parent_path();
+        for (const char* name : kNativeNames)
+            add(system / name, false);
+        for (const char* binary : kNativeBinaries)
+            add(system.parent_path() / binary, false);
+        add(system / programFile, true);
     }
-    if (const std::string community = communityInstallFolder(); !community.empty())
-        roots.emplace_back(community);
-    for (const fs::path& root : roots) {
-        for (const char* binary : kNativeBinaries) {
-            if (isFile(root / binary))
-                return root / binary;
-        }
+    if (const std::optional<fs::path> community = communityInstallFolder()) {
+        for (const char* binary : kNativeBinaries)
+            add(*community / binary, false);
     }
-    return std::nullopt;
+    return list;
 }
 
-bool wineInstalled()
+std::optional<fs::path> findWine()
 {
     const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "/usr/bin:/bin";
+    const std::string folders = path ? path : "/usr/bin:/bin";
     size_t start = 0;
     while (start <= folders.size()) {
         const size_t end = std::min(folders.find(':', start), folders.size());
         const fs::path candidate = fs::path(folders.substr(start, end - start)) / "wine";
         if (end > start && isFile(candidate) && ::access(candidate.c_str(), X_OK) == 0)
-            return true;
+            return candidate;
         start = end + 1;
     }
-    return false;
+    return std::nullopt;
 }
 
-ProgramLauncher::Result spawn(const std::string& program, std::vector<std::string> arguments,
-                              const std::string& workingFolder, bool searchPath)
+// The program exists by now, so any failure here (not executable, a missing
+// loader, no such working folder) is something other than a missing file.
+ProgramLauncher::Result spawn(const fs::path& program, std::vector<std::string> arguments,
+                              const fs::path& workingFolder)
 {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
@@ -90,38 +104,43 @@ ProgramLauncher::Result spawn(const std::string& program, std::vector<std::strin
     argv.push_back(nullptr);
 
     pid_t pid = 0;
-    const int rc = searchPath
-                       ? posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), environ)
-                       : posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc == 0)
-        return ProgramLauncher::Result::Started;
-    return rc == ENOENT ? ProgramLauncher::Result::FileNotFound : ProgramLauncher::Result::Failed;
+    return rc == 0 ? ProgramLauncher::Result::Started : ProgramLauncher::Result::Failed;
 }
 
 class PosixLauncher final : public ProgramLauncher
 {
 public:
-    Result StartProgram(const std::string& programFile, const std::string& serverAddress,
-                        const std::string& directory, bool) override
+    Outcome StartProgram(const std::string& programFile, const std::string& serverAddress,
+                         const std::string& directory, bool) override
     {
         std::vector<std::string> gameArguments;
         if (!serverAddress.empty())
             gameArguments.push_back("//" + serverAddress + "/");
 
-        if (std::optional<fs::path> binary = findNativeBinary(directory)) {
-            std::vector<std::string> arguments{binary->string()};
+        Outcome outcome{Result::FileNotFound, {}};
+        for (const Candidate& candidate : candidates(programFile, directory)) {
+            outcome.searched.push_back(candidate.file.string());
+            if (!isFile(candidate.file))
+                continue;
+            std::vector<std::string> arguments{candidate.file.string()};
+            fs::path program = candidate.file;
+            if (candidate.throughWine) {
+                const std::optional<fs::path> wine = findWine();
+                if (!wine) {
+                    outcome.result = Result::Failed;
+                    return outcome;
+                }
+                program = *wine;
+                arguments.insert(arguments.begin(), "wine");
+            }
             arguments.insert(arguments.end(), gameArguments.begin(), gameArguments.end());
-            return spawn(binary->string(), arguments, binary->parent_path().string(), false);
+            outcome.result = spawn(program, arguments, candidate.file.parent_path());
+            return outcome;
         }
-        const fs::path windowsGame = fs::path(directory) / programFile;
-        if (!directory.empty() && isFile(windowsGame) && wineInstalled()) {
-            std::vector<std::string> arguments{"wine", windowsGame.string()};
-            arguments.insert(arguments.end(), gameArguments.begin(), gameArguments.end());
-            return spawn("wine", arguments, directory, true);
-        }
-        return Result::FileNotFound;
+        return outcome;
     }
 };
 

@@ -1,7 +1,8 @@
 #include "platform/ProgramLauncher.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h uses the types windows.h declares.
+#include <shellapi.h>
 
 namespace platform {
 
@@ -10,8 +11,8 @@ namespace {
 class ShellLauncher final : public ProgramLauncher
 {
 public:
-    Result StartProgram(const std::string& programFile, const std::string& serverAddress,
-                        const std::string& directory, bool maximized) override
+    Outcome StartProgram(const std::string& programFile, const std::string& serverAddress,
+                         const std::string& directory, bool maximized) override
     {
         // The address is quoted for the game's command line; a quote of its
         // own could end that early and add arguments, so none is passed on.
@@ -27,9 +28,10 @@ public:
         const auto rc = reinterpret_cast<INT_PTR>(
             ShellExecuteA(GetActiveWindow(), nullptr, file.c_str(), parameters.c_str(), directory.c_str(),
                           maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL));
+        // The shell looks in the one folder it is given; there is no search to report.
         if (rc > 32)
-            return Result::Started;
-        return rc == ERROR_FILE_NOT_FOUND ? Result::FileNotFound : Result::Failed;
+            return {Result::Started, {}};
+        return {rc == ERROR_FILE_NOT_FOUND ? Result::FileNotFound : Result::Failed, {}};
     }
 };
 

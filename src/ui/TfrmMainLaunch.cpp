@@ -14,6 +14,18 @@ namespace {
 
 const QString kGameExecutable = QStringLiteral("UnrealTournament.exe");
 
+// Where a launcher searched beyond the one folder (the native builds, the
+// community install), the player needs the list to see what is missing.
+QString searchedList(const std::vector<std::string>& searched)
+{
+    if (searched.empty())
+        return {};
+    QString text = QStringLiteral("\n\rLooked for:");
+    for (const std::string& path : searched)
+        text += QStringLiteral("\n\r") + qPath(path);
+    return text;
+}
+
 } // namespace
 
 void TfrmMain::UpdateSaveButton()
@@ -36,12 +48,15 @@ void TfrmMain::btnSaveChangesClick()
                                     ? m_settings->readString(settings::UTGameServerIP, "")
                                     : std::string();
     const QString target = qPath(folder) + QLatin1Char(kPathSeparator) + kGameExecutable;
-    switch (m_launcher.StartProgram(latin1(kGameExecutable), address, folder, true)) {
+    const platform::ProgramLauncher::Outcome outcome =
+        m_launcher.StartProgram(latin1(kGameExecutable), address, folder, true);
+    switch (outcome.result) {
     case platform::ProgramLauncher::Result::Started:
         close();
         break;
     case platform::ProgramLauncher::Result::FileNotFound:
-        m_dialogs.showMessage(Dialogs::MessageKind::Error, QStringLiteral("Could not find file: ") + target);
+        m_dialogs.showMessage(Dialogs::MessageKind::Error, QStringLiteral("Could not find file: ") + target +
+                                                               searchedList(outcome.searched));
         break;
     case platform::ProgramLauncher::Result::Failed:
         m_dialogs.showMessage(Dialogs::MessageKind::Error,

@@ -82,8 +82,17 @@ TEST_F(LaunchTest, FailedStartsKeepTheWindowOpenAndNameTheFile)
     startWithOptions(true, "10.0.0.5:7777", true);
     const QString target = QString::fromStdString(gameFolder()) + QStringLiteral("/UnrealTournament.exe");
 
+    // A launcher that looks in one folder only (Windows) gives the bare text;
+    // one that searched lists every place it looked, one per line.
     launcher.result = platform::ProgramLauncher::Result::FileNotFound;
     dialogs.message(Dialogs::MessageKind::Error, QStringLiteral("Could not find file: ") + target);
+    QTest::mouseClick(window->btnSaveChanges, Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    launcher.searched = {"/games/ut/System/ut-bin", "/games/ut/System/UnrealTournament.exe"};
+    dialogs.message(Dialogs::MessageKind::Error,
+                    QStringLiteral("Could not find file: ") + target +
+                        QStringLiteral("\n\rLooked for:\n\r/games/ut/System/ut-bin"
+                                       "\n\r/games/ut/System/UnrealTournament.exe"));
     QTest::mouseClick(window->btnSaveChanges, Qt::LeftButton);
     EXPECT_TRUE(window->isVisible());
 
@@ -93,8 +102,8 @@ TEST_F(LaunchTest, FailedStartsKeepTheWindowOpenAndNameTheFile)
     launcher.result = platform::ProgramLauncher::Result::Failed;
     dialogs.message(Dialogs::MessageKind::Error, QStringLiteral("Unknown Error Accessing: ") + target);
     QTest::mouseClick(window->btnSaveChanges, Qt::LeftButton);
-    ASSERT_EQ(launcher.starts.size(), 2u);
-    EXPECT_EQ(launcher.starts[1].serverAddress, "");
+    ASSERT_EQ(launcher.starts.size(), 3u);
+    EXPECT_EQ(launcher.starts[2].serverAddress, "");
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -21,14 +21,15 @@ public:
         std::string programFile, serverAddress, directory;
         bool maximized;
     };
-    Result StartProgram(const std::string& programFile, const std::string& serverAddress,
-                        const std::string& directory, bool maximized) override
+    Outcome StartProgram(const std::string& programFile, const std::string& serverAddress,
+                         const std::string& directory, bool maximized) override
     {
         starts.push_back({programFile, serverAddress, directory, maximized});
-        return result;
+        return {result, searched};
     }
     std::vector<Start> starts;
     Result result = Result::Started;
+    std::vector<std::string> searched;
 };
 
 // A program folder and a game folder of their own for each test, the real
