@@ -240,6 +240,38 @@ TEST_F(IniFileTest, WritesRefuseAFileThatExistsButCannotBeReadAndReadsGiveTheDef
     EXPECT_EQ(entries, 2u);
 }
 
+TEST_F(IniFileTest, LineBreaksInNamesOrValuesAreRefusedAndNothingIsWritten)
+{
+    const struct
+    {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"Engine.Input", "F1", "Say hi\r\n[DefaultPlayer]\r\nName=Evil"},
+        {"Engine.Input", "F1", "Say hi\nF2=Jump"},
+        {"Engine.Input", "F1", "Say hi\r"},
+        {"Engine.Input", "F1\nF2", "Jump"},
+        {"Engine.Input]\r\n[Other", "F1", "Jump"},
+    };
+    const std::string before = "[Engine.Input]\r\nF1=Fire\r\n";
+    const std::string missing = dir.file("missing.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        writeBytes(path, before);
+        for (const std::string& file : {path, missing}) {
+            try {
+                IniFile(file).WriteString(c.section, c.key, c.value);
+                ADD_FAILURE() << "written";
+            } catch (const Error& e) {
+                EXPECT_EQ(std::string(e.what()), "Unable to write to " + file);
+            }
+        }
+        EXPECT_EQ(readBytes(path), before);
+        EXPECT_FALSE(exists(missing));
+    }
+}
+
 TEST_F(IniFileTest, WriteFailuresNameTheFileAndLeaveNoTemporaryFiles)
 {
     const std::string missingFolder = dir.file("missing/test.ini");

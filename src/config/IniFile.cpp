@@ -15,6 +15,11 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+bool hasLineBreak(std::string_view s)
+{
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
 } // namespace
 
 using namespace iniparser;
@@ -49,6 +54,10 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
+    // A line break would end the line early and turn the rest into lines of
+    // their own: keys or sections that nobody meant to write.
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+        throw Error("Unable to write to " + m_path);
     std::string contents = readContents();
     Location loc = locate(contents, section, key, true);
     std::string result;

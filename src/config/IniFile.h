@@ -28,6 +28,8 @@ public:
 
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
+    // A section, key or value holding CR or LF is refused with "Unable to
+    // write to <path>" and nothing is written: every entry is one line.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
     // Decimal with an optional sign, or hexadecimal after "0x".
