@@ -164,6 +164,14 @@ TEST_F(RemoveOtherKeysTest, OnlyEngineInputIsTouchedAndOtherBytesStay)
     EXPECT_EQ(readBytes(path), "[Other]\nF1=speech 0 1 0\n[Engine.Input]\nF3=Jump");
 }
 
+TEST_F(RemoveOtherKeysTest, LinesAroundTheDeletedOnesReadBackAsTheSameLines)
+{
+    writeBytes(path, "[Engine.Input]\rA=speech 0 1 0\nB=speech 0 1 0\n\nF3=Jump\rC=speech 0 1 0\n\n");
+    IniFile view(path);
+    RemoveOtherKeysBoundWithSameMapping(view, "", "speech 0 1 0");
+    EXPECT_EQ(readBytes(path), "[Engine.Input]\r\n\nF3=Jump\r\n\n");
+}
+
 TEST_F(RemoveOtherKeysTest, GenericMappingIsRefused)
 {
     writeBytes(path, "[Engine.Input]\r\nF1=Jump\r\n");

@@ -151,6 +151,36 @@ TEST_F(IniFileTest, DeleteKeyRemovesExactlyTheFirstMatchingLine)
     EXPECT_EQ(readBytes(path), "[Other]\nLeftMouse=keep\n[Engine.Input]\r\nF1=a\r\nLEFTMOUSE=Second\r\n");
 }
 
+TEST_F(IniFileTest, DeleteKeyLeavesEveryOtherLineReadingBackAsItWas)
+{
+    const struct
+    {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        // The lone CR before the key would meet the empty line's LF.
+        {"[S]\rk=1\n\nz=2\r\n", "[S]\r\n\nz=2\r\n"},
+        {"[S]\rk=1\r\n\n", "[S]\r\n\n"},
+        {"[S]\rk=1\n\r\n", "[S]\r\r\n"},
+        {"[S]\rk=1\nz=2", "[S]\rz=2"},
+        {"[S]\rk=1", "[S]\r"},
+        {"[S]\nk=1\r\rz=2\n", "[S]\n\rz=2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        writeBytes(path, c.before);
+        StringList expected;
+        expected.LoadFromFile(path);
+        expected.removeAt(1);
+
+        IniFile(path).DeleteKey("S", "k");
+        EXPECT_EQ(readBytes(path), c.after);
+        StringList lines;
+        lines.LoadFromFile(path);
+        EXPECT_EQ(lines.lines(), expected.lines());
+    }
+}
+
 TEST_F(IniFileTest, ReadSectionValuesSkipsEmptyValuesAndKeepsTheFirstOfDuplicates)
 {
     writeBytes(path, "[Engine.Input]\r\nF1=\r\nF2=speech 0 1 0\r\nF2=Jump\r\n");

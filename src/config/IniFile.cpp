@@ -164,6 +164,5 @@ void IniFile::DeleteKey(const std::string& section, const std::string& key)
     Location loc = locate(contents, section, key, false);
     if (!loc.key)
         return;
-    contents.erase(loc.key->begin, loc.key->next - loc.key->begin);
-    writeContents(contents);
+    writeContents(withoutLines(contents, {*loc.key}));
 }

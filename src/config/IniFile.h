@@ -47,6 +47,9 @@ public:
     void ReadSectionValues(const std::string& section, StringList& list) const;
     bool SectionExists(const std::string& section) const;
 
+    // Takes out the line of the first matching key with its own line end;
+    // every other line reads back as before. Where that would join a lone CR
+    // with the LF of an empty line after it, the line before gets CR LF.
     void DeleteKey(const std::string& section, const std::string& key);
 
     // Every change is on disk as soon as the call that made it returns, so

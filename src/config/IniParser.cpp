@@ -72,6 +72,32 @@ Location locate(std::string_view buffer, std::string_view section, std::string_v
     return loc;
 }
 
+namespace {
+
+void appendKept(std::string& result, std::string_view piece)
+{
+    // A CR at the end of what is kept is a lone one: a removed line always
+    // takes its whole CR LF with it.
+    if (!piece.empty() && piece.front() == '\n' && !result.empty() && result.back() == '\r')
+        result += '\n';
+    result += piece;
+}
+
+} // namespace
+
+std::string withoutLines(std::string_view buffer, const std::vector<LineSpan>& lines)
+{
+    std::string result;
+    result.reserve(buffer.size() + 1);
+    size_t kept = 0;
+    for (const LineSpan& line : lines) {
+        appendKept(result, buffer.substr(kept, line.begin - kept));
+        kept = line.next;
+    }
+    appendKept(result, buffer.substr(kept));
+    return result;
+}
+
 std::optional<long long> parseInteger(std::string_view s)
 {
     s = text::trimmed(s);

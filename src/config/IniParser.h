@@ -4,7 +4,9 @@
 #include "config/LineScanner.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The reading side of INI files, on a buffer holding a whole file. Shared by
 // IniFile, which reads the disk on every call, and IniSnapshot, which reads
@@ -47,6 +49,13 @@ struct Location
 // for the key in it. Stops as soon as the answer is known unless the last key
 // line of the section is wanted too.
 Location locate(std::string_view buffer, std::string_view section, std::string_view key, bool wantLastKey);
+
+// The buffer without the given lines, each taken out with its own line end;
+// lines must come in file order. Every other line reads back as it was: where
+// a line ending in a lone CR would come to stand before an empty line ending
+// in LF, the two ends would read as one CR LF and the empty line would vanish,
+// so that line gets a CR LF end instead (the end the layer writes anyway).
+std::string withoutLines(std::string_view buffer, const std::vector<LineSpan>& lines);
 
 // A value as an integer: decimal with an optional sign, or hexadecimal after
 // "0x"; nothing when it is no such number.

@@ -3,6 +3,7 @@
 #include "config/Error.h"
 #include "config/FileIo.h"
 #include "config/IniFile.h"
+#include "config/IniParser.h"
 #include "config/IniSyntax.h"
 #include "config/LineScanner.h"
 #include "config/Text.h"
@@ -252,16 +253,8 @@ void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, 
     if (doomed.empty())
         return;
 
-    // Exactly the lines that matched go; every other byte stays.
-    std::string result;
-    result.reserve(contents.size());
-    size_t kept = 0;
-    for (const LineSpan& line : doomed) {
-        result.append(contents, kept, line.begin - kept);
-        kept = line.next;
-    }
-    result.append(contents, kept);
-    fileio::replaceFile(view.FileName(), result, "Unable to write to " + view.FileName());
+    fileio::replaceFile(view.FileName(), iniparser::withoutLines(contents, doomed),
+                        "Unable to write to " + view.FileName());
 }
 
 bool MatchesMask(std::string_view name, std::string_view mask)
