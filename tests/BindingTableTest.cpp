@@ -26,6 +26,9 @@ TEST(BindingTableTest, KindIsTheFirstWordOfTheMapping)
     for (const auto& c : cases)
         EXPECT_EQ(MappingKindOf(c.mapping), c.kind) << c.mapping;
     EXPECT_EQ(MappingKindOfKindText("SAY "), MappingKind::Message);
+    EXPECT_EQ(MappingKindOfKindText("ADMINLOGIN "), MappingKind::AdminLogin);
+    for (const char* text : {"FOO ", "speech ", "SAY", "", " SAY "})
+        EXPECT_FALSE(MappingKindOfKindText(text)) << '"' << text << '"';
     EXPECT_FALSE(IsBindingOfKind("speech 0 1 0", MappingKind::Speech));
     EXPECT_TRUE(IsBindingOfKind("F1=speech 0 1 0", MappingKind::Speech));
 }
@@ -142,9 +145,16 @@ TEST_F(RemoveOtherKeysTest, MatchingRules)
         // An empty key unbinds every key; a line without "=" or without a key stays.
         {"A=speech 0 1 0\r\nspeech 0 1 0\r\n =speech 0 1 0\r\nB=speech 0 1 0 ;x\r\n", "", "speech 0 1 0",
          "speech 0 1 0\r\n =speech 0 1 0\r\n"},
-        // Comments and text that merely mentions a command stay.
-        {";A=speech 0 1 0\r\nB=say speech 0 1 0\r\n", "", "speech 0 1 0",
-         ";A=speech 0 1 0\r\nB=say speech 0 1 0\r\n"},
+        // Comments, however indented, and text that merely mentions a command stay.
+        {";A=speech 0 1 0\r\n  ;F2=speech 0 1 0   ;old note\r\n\t; F4=speech 0 1 0\r\nB=say speech 0 1 0\r\n",
+         "F3", "speech 0 1 0",
+         ";A=speech 0 1 0\r\n  ;F2=speech 0 1 0   ;old note\r\n\t; F4=speech 0 1 0\r\nB=say speech 0 1 "
+         "0\r\n"},
+        // A section header is never a binding, whatever follows it.
+        {"[Engine.Input] ;F9=Say hello world\r\nF8=say hello WORLD\r\n", "F3", "Say hello world",
+         "[Engine.Input] ;F9=Say hello world\r\n"},
+        // An indented binding is still a binding.
+        {"  F2 = speech 0 1 0\r\n", "F3", "speech 0 1 0", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(run(c.lines, c.key, c.mapping), c.remaining) << c.lines << " / " << c.mapping;

@@ -1,6 +1,7 @@
 #include "config/WorkingCopy.h"
 
 #include "TempDir.h"
+#include "config/Error.h"
 #include "config/unitGlobals.h"
 
 #include <gtest/gtest.h>
@@ -58,28 +59,54 @@ TEST_F(WorkingCopyTest, ViewAndLineListMeetOnlyThroughReloadAndSave)
 TEST_F(WorkingCopyTest, RemoveBindingsOfKindTakesOnlyThatKindInEngineInput)
 {
     writeBytes(copy.FileName(), "[DefaultPlayer]\r\nName=Player\r\nX=say keep me\r\n"
-                                "[Engine.Input]\r\n"
+                                "[Engine.Input] ;F9=Say hello world\r\n"
                                 "F1=speech 0 1 0   ;I say so\r\n"
                                 "F2=Say hello\r\n"
                                 "F3=TeamSay Cover me\r\n"
                                 ";F4=say commented\r\n"
+                                "  ;F4=speech 0 1 0   ;old note\r\n"
                                 "F5=say summon the speech\r\n"
                                 "F6=summon unreali.titan\r\n"
                                 "F7=Jump\r\n");
     copy.setLoading(false);
     copy.RemoveBindingsOfKind(kMessageKindText);
     EXPECT_EQ(readBytes(copy.FileName()), "[DefaultPlayer]\r\nName=Player\r\nX=say keep me\r\n"
-                                          "[Engine.Input]\r\n"
+                                          "[Engine.Input] ;F9=Say hello world\r\n"
                                           "F1=speech 0 1 0   ;I say so\r\n"
                                           "F3=TeamSay Cover me\r\n"
                                           ";F4=say commented\r\n"
+                                          "  ;F4=speech 0 1 0   ;old note\r\n"
                                           "F6=summon unreali.titan\r\n"
                                           "F7=Jump\r\n");
     copy.RemoveBindingsOfKind(kSummonKindText);
     copy.RemoveBindingsOfKind(kSpeechKindText);
     copy.RemoveBindingsOfKind(kTeamMessageKindText);
     EXPECT_EQ(readBytes(copy.FileName()), "[DefaultPlayer]\r\nName=Player\r\nX=say keep me\r\n"
-                                          "[Engine.Input]\r\n"
+                                          "[Engine.Input] ;F9=Say hello world\r\n"
                                           ";F4=say commented\r\n"
+                                          "  ;F4=speech 0 1 0   ;old note\r\n"
                                           "F7=Jump\r\n");
+}
+
+TEST_F(WorkingCopyTest, KindTextThatNamesNoKindIsRefusedBeforeAnythingChanges)
+{
+    copy.setLoading(false);
+    copy.ReloadLines();
+    copy.iniFile()->WriteString("Engine.Input", "F2", "Jump");
+    const std::string onDisk = readBytes(copy.FileName());
+    const std::vector<std::string> listed = copy.lines().lines();
+    for (const char* text : {"FOO ", "speech ", "Say ", "SAY", "", "JUMP "}) {
+        SCOPED_TRACE(text);
+        try {
+            copy.RemoveBindingsOfKind(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const Error& e) {
+            EXPECT_EQ(
+                std::string(e.what()),
+                std::string("Error: Invalid kind text found in method RemoveBindingsOfKind.\n\rkind text: ") +
+                    text);
+        }
+        EXPECT_EQ(readBytes(copy.FileName()), onDisk);
+        EXPECT_EQ(copy.lines().lines(), listed);
+    }
 }

@@ -31,6 +31,14 @@ ParsedLine parseLine(std::string_view buffer, const LineSpan& span)
     return parsed;
 }
 
+bool BindingLineTracker::isBinding(std::string_view buffer, const LineSpan& span)
+{
+    const ParsedLine parsed = parseLine(buffer, span);
+    if (parsed.type == LineType::Section)
+        m_inside = text::equalsIgnoreCase(parsed.name, kInputSection);
+    return m_inside && parsed.type == LineType::Key;
+}
+
 bool headerOfLine(std::string_view buffer, const LineSpan& span, std::string_view& name)
 {
     size_t i = span.begin;

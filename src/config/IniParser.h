@@ -30,6 +30,20 @@ struct ParsedLine
 
 ParsedLine parseLine(std::string_view buffer, const LineSpan& span);
 
+// Follows a file's lines in order and tells which of them hold bindings: the
+// key lines of [Engine.Input] as parseLine reads them. Comments, however far
+// indented, section headers and lines without a key name never do.
+class BindingLineTracker
+{
+public:
+    // To be called for every line of the file, in order.
+    bool isBinding(std::string_view buffer, const LineSpan& span);
+    bool isBinding(std::string_view line) { return isBinding(line, LineSpan{0, line.size(), line.size()}); }
+
+private:
+    bool m_inside = false;
+};
+
 // Cheap test for a section header that looks no further than the first
 // character that is not a blank; used to skip lines outside the wanted section.
 bool headerOfLine(std::string_view buffer, const LineSpan& span, std::string_view& name);

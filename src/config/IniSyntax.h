@@ -17,20 +17,3 @@ inline bool SectionHeaderName(std::string_view line, std::string_view& name)
 }
 
 inline constexpr std::string_view kInputSection = "Engine.Input";
-
-// Follows section headers line by line and tells whether the current line
-// lies inside [Engine.Input].
-class InputSectionTracker
-{
-public:
-    bool inside(std::string_view line)
-    {
-        std::string_view name;
-        if (SectionHeaderName(line, name))
-            m_inside = text::equalsIgnoreCase(name, kInputSection);
-        return m_inside;
-    }
-
-private:
-    bool m_inside = false;
-};

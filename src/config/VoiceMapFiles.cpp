@@ -2,7 +2,7 @@
 
 #include "config/Error.h"
 #include "config/FileIo.h"
-#include "config/IniSyntax.h"
+#include "config/IniParser.h"
 #include "config/StringList.h"
 #include "config/Text.h"
 #include "config/WorkingCopy.h"
@@ -33,12 +33,10 @@ StringList NewVoiceMapLines(WorkingCopy& workingCopy)
     lines.append("");
     lines.append("[Engine.Input]");
 
-    InputSectionTracker tracker;
+    iniparser::BindingLineTracker bindings;
     for (const std::string& line : workingCopy.lines()) {
-        if (!tracker.inside(line) || line.empty() || line.front() == ';')
-            continue;
         std::string_view mapping;
-        if (!MappingOfLine(line, mapping))
+        if (!bindings.isBinding(line) || !MappingOfLine(line, mapping))
             continue;
         switch (MappingKindOf(mapping)) {
         case MappingKind::Speech:

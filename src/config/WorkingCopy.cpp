@@ -1,6 +1,7 @@
 #include "config/WorkingCopy.h"
 
-#include "config/IniSyntax.h"
+#include "config/Error.h"
+#include "config/IniParser.h"
 #include "config/unitGlobals.h"
 
 WorkingCopy::WorkingCopy(std::string programDirectory) : m_programDirectory(std::move(programDirectory)) {}
@@ -40,19 +41,21 @@ void WorkingCopy::SaveLines()
 
 void WorkingCopy::RemoveBindingsOfKind(std::string_view kindText)
 {
+    // A text that names no kind would take every line for a generic binding.
+    const std::optional<MappingKind> kind = MappingKindOfKindText(kindText);
+    if (!kind)
+        throw Error("Error: Invalid kind text found in method RemoveBindingsOfKind.\n\rkind text: " +
+                    std::string(kindText));
     ReloadLines();
-    const MappingKind kind = MappingKindOfKindText(kindText);
 
     // Bindings live in [Engine.Input] only; a line of that form in another
     // section is someone else's setting and stays.
-    std::vector<bool> inInput(m_lines.count());
-    InputSectionTracker tracker;
-    for (size_t i = 0; i < m_lines.count(); ++i)
-        inInput[i] = tracker.inside(m_lines[i]);
-    for (size_t i = m_lines.count(); i-- > 0;) {
-        const std::string& line = m_lines[i];
-        if (inInput[i] && !line.empty() && line.front() != ';' && IsBindingOfKind(line, kind))
-            m_lines.removeAt(i);
+    iniparser::BindingLineTracker bindings;
+    StringList kept;
+    for (const std::string& line : m_lines) {
+        if (!bindings.isBinding(line) || !IsBindingOfKind(line, *kind))
+            kept.append(line);
     }
+    m_lines = std::move(kept);
     SaveLines();
 }

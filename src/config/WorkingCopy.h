@@ -46,7 +46,8 @@ public:
     void SaveLines();
 
     // Deletes every [Engine.Input] binding of the kind named by its kind text
-    // ("SPEECH ", "SAY ", ...) from the working copy.
+    // ("SPEECH ", "SAY ", ...) from the working copy. Any other text is a
+    // caller's mistake: it raises an Error before anything is read or changed.
     void RemoveBindingsOfKind(std::string_view kindText);
 
 private:

@@ -4,7 +4,6 @@
 #include "config/FileIo.h"
 #include "config/IniFile.h"
 #include "config/IniParser.h"
-#include "config/IniSyntax.h"
 #include "config/LineScanner.h"
 #include "config/Text.h"
 
@@ -92,9 +91,19 @@ MappingKind MappingKindOf(std::string_view mapping)
     return MappingKind::Generic;
 }
 
-MappingKind MappingKindOfKindText(std::string_view kindText)
+std::optional<MappingKind> MappingKindOfKindText(std::string_view kindText)
 {
-    return MappingKindOf(kindText);
+    if (kindText == kSpeechKindText)
+        return MappingKind::Speech;
+    if (kindText == kTeamMessageKindText)
+        return MappingKind::TeamMessage;
+    if (kindText == kMessageKindText)
+        return MappingKind::Message;
+    if (kindText == kSummonKindText)
+        return MappingKind::Summon;
+    if (kindText == kAdminLoginKindText)
+        return MappingKind::AdminLogin;
+    return std::nullopt;
 }
 
 bool MappingOfLine(std::string_view line, std::string_view& mapping)
@@ -226,14 +235,13 @@ void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, 
 
     const std::string upperKey = text::upperCase(key);
     std::vector<LineSpan> doomed;
-    InputSectionTracker tracker;
+    iniparser::BindingLineTracker bindings;
     LineScanner scanner(contents);
     LineSpan span;
     while (scanner.next(span)) {
         const std::string_view line = scanner.text(span);
-        const bool inInput = tracker.inside(line);
         std::string_view lineMapping;
-        if (!inInput || line.size() < 2 || line.front() == ';' || !MappingOfLine(line, lineMapping) ||
+        if (!bindings.isBinding(contents, span) || !MappingOfLine(line, lineMapping) ||
             MappingKindOf(lineMapping) != kind)
             continue;
         const std::string upperLineMapping = text::upperCase(lineMapping);
@@ -246,8 +254,8 @@ void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, 
             matches = text::trimmed(upperLineMapping) == search;
         if (!matches)
             continue;
-        const std::string lineKey = text::upperCase(line.substr(0, line.find('=')));
-        if (lineKey != upperKey && !text::trimmed(lineKey).empty())
+        // The key's own line is spared only when spelled exactly as the key.
+        if (text::upperCase(line.substr(0, line.find('='))) != upperKey)
             doomed.push_back(span);
     }
     if (doomed.empty())

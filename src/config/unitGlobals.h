@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +41,11 @@ inline constexpr std::string_view kSummonKindText = "SUMMON ";
 inline constexpr std::string_view kAdminLoginKindText = "ADMINLOGIN ";
 
 MappingKind MappingKindOf(std::string_view mapping);
-// The kind whose kind text is given, for example "SAY " gives Message.
-MappingKind MappingKindOfKindText(std::string_view kindText);
-// Whether the line holds a binding ("=" present) of that kind.
+// The kind whose kind text is given exactly, for example "SAY " gives
+// Message; nothing for any other text.
+std::optional<MappingKind> MappingKindOfKindText(std::string_view kindText);
+// Whether the line holds a binding ("=" present) of that kind; where the
+// line stands in its file is up to the caller.
 bool IsBindingOfKind(std::string_view line, MappingKind kind);
 // The text after the first "=", or nothing when the line has no "=".
 bool MappingOfLine(std::string_view line, std::string_view& mapping);
@@ -65,9 +68,10 @@ int VictoryDanceOfLine(std::string_view line);
 std::string SpeechTokenOfLine(std::string_view line);
 
 // Unbinds, in the view's file, every key other than key that carries the same
-// mapping; with an empty key every such binding goes. Only lines of the
-// [Engine.Input] section are examined, and each deletion removes exactly the
-// line that matched, so other lines for the same key name survive. Raises
+// mapping; with an empty key every such binding goes. Only key lines of the
+// [Engine.Input] section are bindings (never comments or section headers),
+// and each deletion removes exactly the line that matched, so other lines for
+// the same key name survive. Raises
 // "Cannot open file <path>" when the file cannot be read.
 void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, const std::string& mapping);
 
