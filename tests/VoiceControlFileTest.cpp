@@ -185,14 +185,12 @@ TEST(VoiceControlFileTest, MissingFileReadsAsEmptyAfterTheVoiceMessage)
 }
 
 // The voice names the voice map file the program writes (voice + ".MAP" in
-// its own folder), and the file may come from anyone.
-TEST(VoiceControlFileTest, VoiceThatCouldLeaveTheProgramFolderIsRefusedLikeAMissingOne)
+// its own folder), and the file may come from anyone. The name rules are
+// tested with the voice map files; here, that the reader applies them.
+TEST(VoiceControlFileTest, VoiceThatCannotNameAVoiceMapFileIsRefusedLikeAMissingOne)
 {
-    const char* refused[] = {
-        "../../evil",  "..",          "sub/Voice", "/etc/passwd",           "..\\..\\Windows\\evil",
-        "Bot\\Pack",   "C:Voice",     "C:\\Voice", "BotPack..VoiceMaleOne", "Bot\tPack",
-        "Bot\x01Pack", "Bot\x1FPack",
-    };
+    const char* refused[] = {"../../evil", "C:\\Voice", "Bot\tPack", "",        "Voice.\x7F",
+                             "NUL",        "con.Voice", "Voice.",    "Bot|Pack"};
     for (const char* voice : refused) {
         SCOPED_TRACE(voice);
         TempDir dir;
@@ -206,12 +204,9 @@ TEST(VoiceControlFileTest, VoiceThatCouldLeaveTheProgramFolderIsRefusedLikeAMiss
         EXPECT_EQ(pack.Voice, "BotPack.VoiceMaleOne");
         EXPECT_EQ(pack.DisplayName, "Evil");
         EXPECT_EQ(pack.GetOrdersCount(), 1);
-        EXPECT_FALSE(IsSafeVoiceName(voice));
     }
 
-    const char* accepted[] = {"BotPack.VoiceBartSimpson", "MultiMesh.SkaarjVoice", "My Voice-Pack_2.0", "",
-                              "Voice.\x7F"};
-    for (const char* voice : accepted) {
+    for (const char* voice : {"BotPack.VoiceBartSimpson", "My Voice-Pack_2.0"}) {
         SCOPED_TRACE(voice);
         TempDir dir;
         const std::string path = dir.file("fine.vc");

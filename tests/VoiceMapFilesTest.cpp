@@ -8,20 +8,96 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-TEST(VoiceMapFilesTest, OnlyPlainFileNamesEndingInUpperCaseMapAreValid)
+// A voice names a file on every system the files travel to, so what any of
+// them cannot hold as a plain file in the program folder is refused everywhere.
+TEST(VoiceMapFilesTest, VoiceNamesThatCannotBeAPlainFileEverywhereAreRefused)
 {
-    for (const char* name : {"BotPack.VoiceMaleOne.MAP", "x.MAP", ".MAP"})
-        EXPECT_NO_THROW(CheckVoiceMapFileName(name)) << name;
-    for (const char* name : {"", "  ", "BotPack.VoiceMaleOne.map", "BotPack.VoiceMaleOne", "MAP", "../x.MAP",
-                             "sub/x.MAP", "sub\\x.MAP", "x.MAP.bak"}) {
+    const struct
+    {
+        std::string voice;
+        bool valid;
+    } cases[] = {
+        {"BotPack.VoiceMaleOne", true},
+        {"MultiMesh.SkaarjVoice", true},
+        {"My Voice-Pack_2.0", true},
+        {"x", true},
+        {"Pl\xe4yer.Voice", true},
+        {"CONSOLE.Voice", true},
+        {"Bot.CON", true},
+        {"COM10", true},
+        {"LPT0.Voice", true},
+        // empty or blank
+        {"", false},
+        {"   ", false},
+        // folders, drives and ".."
+        {"sub/Voice", false},
+        {"Bot\\Pack", false},
+        {"C:Voice", false},
+        {"..", false},
+        {"../evil", false},
+        {"BotPack..VoiceMaleOne", false},
+        // control characters and what Windows cannot store
+        {"Bot\tPack", false},
+        {"Bot\x01Pack", false},
+        {std::string("Bot") + '\0' + "Pack", false},
+        {"Voice.\x7F", false},
+        {"Bot*", false},
+        {"Bot?", false},
+        {"Bot|Pack", false},
+        {"Bot\"Pack", false},
+        {"Bot<Pack", false},
+        {"Bot>Pack", false},
+        // blanks and dots that Windows drops
+        {"Voice.", false},
+        {"Voice ", false},
+        {" Voice", false},
+        // device names, whole or before the first dot, any case
+        {"CON", false},
+        {"nul", false},
+        {"Prn.Voice", false},
+        {"aux.x.y", false},
+        {"NUL .Voice", false},
+        {"COM1", false},
+        {"com9.Voice", false},
+        {"LPT1", false},
+        {"lpt9", false},
+        {"COM\xB9", false},
+        {"CONIN$", false},
+        {"conout$.Voice", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.voice);
+        EXPECT_EQ(IsValidVoiceName(c.voice), c.valid);
+        const std::string mapName = c.voice + ".MAP";
+        if (c.valid) {
+            EXPECT_NO_THROW(CheckVoiceMapFileName(mapName));
+            continue;
+        }
         try {
-            CheckVoiceMapFileName(name);
-            ADD_FAILURE() << name << " accepted";
+            CheckVoiceMapFileName(mapName);
+            ADD_FAILURE() << "map name accepted";
         } catch (const Error& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("Invalid custom MAP file name.\n\rFile Name: ") + name);
+            EXPECT_STREQ(e.what(), ("Invalid custom MAP file name.\n\rFile Name: " + mapName).c_str());
         }
     }
+}
+
+TEST(VoiceMapFilesTest, MapNamesMustEndInUpperCaseMap)
+{
+    EXPECT_NO_THROW(CheckVoiceMapFileName("BotPack.VoiceMaleOne.MAP"));
+    for (const char* name : {"BotPack.VoiceMaleOne.map", "BotPack.VoiceMaleOne", "MAP", ".MAP", "x.MAP.bak"})
+        EXPECT_THROW(CheckVoiceMapFileName(name), Error) << name;
+}
+
+TEST(VoiceMapFilesTest, NoVoiceMapFileIsCreatedForAnInvalidVoice)
+{
+    TempDir dir;
+    WorkingCopy copy(dir.path());
+    writeBytes(copy.FileName(), "[DefaultPlayer]\r\nName=Player\r\n[Engine.Input]\r\nF1=Jump\r\n");
+    copy.open();
+    copy.setLoading(false);
+    EXPECT_THROW(CreateMissingVoiceMapFiles(copy, dir.path(), {"NUL"}), Error);
+    EXPECT_FALSE(exists(dir.file("NUL.MAP")));
 }
 
 TEST(VoiceMapFilesTest, NewVoiceMapTakesOnlyRealBindingsOfEngineInput)

@@ -10,12 +10,46 @@
 
 #include <optional>
 
+namespace {
+
+constexpr std::string_view kMapExtension = ".MAP";
+
+bool isDeviceName(std::string_view stem)
+{
+    // Windows ignores blanks after a device name, as in "NUL .MAP".
+    while (!stem.empty() && stem.back() == ' ')
+        stem.remove_suffix(1);
+    const std::string upper = text::upperCase(stem);
+    for (std::string_view device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
+        if (upper == device)
+            return true;
+    }
+    // Windows counts the superscript digits 1, 2 and 3 of its single-byte
+    // code page as port numbers too.
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+           std::string_view("123456789\xB9\xB2\xB3").find(upper[3]) != std::string_view::npos;
+}
+
+} // namespace
+
+bool IsValidVoiceName(std::string_view voice)
+{
+    if (text::trimmed(voice).empty() || voice.front() == ' ' || voice.back() == ' ' || voice.back() == '.' ||
+        voice.find("..") != std::string_view::npos)
+        return false;
+    for (const char c : voice) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 32 || code == 127 || std::string_view("/\\:*?|\"<>").find(c) != std::string_view::npos)
+            return false;
+    }
+    return !isDeviceName(voice.substr(0, voice.find('.')));
+}
+
 void CheckVoiceMapFileName(const std::string& name)
 {
-    const size_t dot = name.rfind('.');
-    const bool valid = !text::trimmed(name).empty() && dot != std::string::npos &&
-                       name.substr(dot) == ".MAP" && name.find_first_of("/\\") == std::string::npos;
-    if (!valid)
+    const std::string_view view(name);
+    if (!view.ends_with(kMapExtension) ||
+        !IsValidVoiceName(view.substr(0, view.size() - kMapExtension.size())))
         throw Error("Invalid custom MAP file name.\n\rFile Name: " + name);
 }
 
@@ -59,7 +93,9 @@ void CreateMissingVoiceMapFiles(WorkingCopy& workingCopy, const std::string& pro
     workingCopy.ReloadLines();
     std::optional<StringList> snapshot;
     for (const std::string& voice : voices) {
-        const std::string path = programDirectory + voice + ".MAP";
+        const std::string name = voice + std::string(kMapExtension);
+        CheckVoiceMapFileName(name);
+        const std::string path = programDirectory + name;
         if (fileio::fileExists(path))
             continue;
         if (!snapshot)

@@ -2,6 +2,7 @@
 
 #include "config/IniSnapshot.h"
 #include "config/Text.h"
+#include "config/VoiceMapFiles.h"
 #include "voice/ControlFileDialogs.h"
 #include "voice/unitVoiceClasses.h"
 
@@ -52,7 +53,9 @@ void TVoiceBaseClass::ReadControlFile(const std::string& path, ControlFileDialog
     const IniSnapshot ini(path);
     Voice = ini.ReadString("voicePack", "voice", kMissing);
     DisplayName = ini.ReadString("voicePack", "displayName", "");
-    if (Voice == kMissing || !IsSafeVoiceName(Voice)) {
+    // The voice names the pack's voice map file, so a name no system can
+    // hold as a plain file in the program folder counts as missing.
+    if (Voice == kMissing || !IsValidVoiceName(Voice)) {
         Voice = std::string(kDefaultVoice);
         dialogs.showError("Invalid or Missing VoicePack value!" + kLocationBreak +
                           "Check control file: " + path);

@@ -16,17 +16,6 @@ std::string itemFromFileName(const std::string& path)
 
 } // namespace
 
-bool IsSafeVoiceName(std::string_view voice)
-{
-    if (voice.find("..") != std::string_view::npos)
-        return false;
-    for (char c : voice) {
-        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32)
-            return false;
-    }
-    return true;
-}
-
 int VoicePackCatalogue::indexOfVoice(const std::string& voice) const
 {
     for (size_t i = 0; i < VoicePackList.size(); ++i) {

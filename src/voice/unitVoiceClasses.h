@@ -10,11 +10,6 @@ class ControlFileDialogs;
 // The voice given to a pack whose control file names none it can use.
 inline constexpr std::string_view kDefaultVoice = "BotPack.VoiceMaleOne";
 
-// Whether voice may name the pack's voice map file (voice + ".MAP") in the
-// program folder: no path separator, drive colon, ".." or control character
-// that could send the file elsewhere. Voice control files come from strangers.
-bool IsSafeVoiceName(std::string_view voice);
-
 // Reads every voice control file ("*.vc", any letter case) in programDirectory
 // and below it, in search order. Each file's problems, and a search that
 // finds none, are reported through dialogs.
