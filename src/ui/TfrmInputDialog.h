@@ -5,8 +5,8 @@
 class QLabel;
 class QLineEdit;
 
-// A one-line input dialog: a prompt, an edit box of at most 20 characters,
-// Save and Cancel.
+// A one-line input dialog: a prompt, an edit box long enough for a full host
+// name and port, Save and Cancel.
 class TfrmInputDialog : public QDialog
 {
     Q_OBJECT
@@ -21,6 +21,8 @@ public:
     void setInputText(const QString& text);
 
 private:
+    void fitToContents();
+
     QString m_prompt;
     QLabel* m_promptLabel = nullptr;
     QLineEdit* m_edit = nullptr;

@@ -30,7 +30,7 @@ TEST(SmallDialogsTest, AboutBoxShowsTheProductAndCopiesTheContact)
     EXPECT_TRUE(dialogs.done());
 }
 
-TEST(SmallDialogsTest, InputDialogTakesTwentyCharactersAndSavesOrCancels)
+TEST(SmallDialogsTest, InputDialogTakesAFullHostNameAndPortAndSavesOrCancels)
 {
     TfrmInputDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Input Dialog");
@@ -40,19 +40,55 @@ TEST(SmallDialogsTest, InputDialogTakesTwentyCharactersAndSavesOrCancels)
     dialog.setInputText(QStringLiteral("preset"));
     EXPECT_EQ(dialog.InputText(), "preset");
 
-    QLineEdit* edit = dialog.findChild<QLineEdit*>("editInput");
-    edit->clear();
-    QTest::keyClicks(edit, "123456789012345678901234");
-    EXPECT_EQ(dialog.InputText(), "12345678901234567890");
-
+    // The longest host name DNS allows (253 characters), ":" and a five-digit port.
+    const QString host = QString(63, 'a') + '.' + QString(63, 'b') + '.' + QString(63, 'c') + '.' +
+                         QString(57, 'd') + QStringLiteral(".net");
+    ASSERT_EQ(host.size(), 253);
+    const QString address = host + QStringLiteral(":27015");
     dialog.show();
+    QLineEdit* edit = dialog.findChild<QLineEdit*>("editInput");
+    edit->selectAll();
+    QTest::keyClicks(edit, address + QStringLiteral("9"));
     QTest::mouseClick(dialog.findChild<QPushButton*>("btnSave"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.InputText(), address);
 
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The design size was made for a small font: with a larger one the dialog
+// grows so that the whole prompt and a typical address stay in view.
+TEST(SmallDialogsTest, InputDialogFitsThePromptAndAnAddressAtAnyFontSize)
+{
+    const QFont original = QApplication::font();
+    const QString address = QStringLiteral("ut.example-server.net:7777");
+    for (int points : {9, 14, 20}) {
+        SCOPED_TRACE(points);
+        QFont font = original;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        {
+            TfrmInputDialog dialog;
+            dialog.setPrompt(QStringLiteral(
+                "Please enter the IP Address && Port to your game server. (example: 192.0.2.10:7777)"));
+            dialog.show();
+            EXPECT_GE(dialog.width(), 289);
+            EXPECT_GE(dialog.height(), 103);
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()); // still fixed
+
+            const QLabel* prompt = dialog.findChild<QLabel*>("lblPrompt");
+            EXPECT_GE(prompt->height(), prompt->heightForWidth(prompt->width()));
+            const QLineEdit* edit = dialog.findChild<QLineEdit*>("editInput");
+            EXPECT_GT(edit->width(), edit->fontMetrics().horizontalAdvance(address) + 8);
+            const QPushButton* cancel = dialog.findChild<QPushButton*>("btnCancel");
+            EXPECT_LE(cancel->geometry().bottom(), dialog.height());
+            EXPECT_LE(cancel->geometry().right(), dialog.width());
+        }
+    }
+    QApplication::setFont(original);
 }
 
 TEST(SmallDialogsTest, WelcomeDialogClosesOnItsButton)
