@@ -1,4 +1,5 @@
 #include "TempDir.h"
+#include "config/FileIo.h"
 #include "config/unitGlobals.h"
 
 #include <filesystem>
@@ -60,4 +61,22 @@ TEST(FindFilesTest, MasksMatchTheWholeNameIgnoringCase)
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " / " << c.mask;
+}
+
+TEST(FindFilesTest, FileIgnoringCasePrefersTheExactNameAndTakesRegularFilesOnly)
+{
+    TempDir dir;
+    const std::string folder = dir.path().substr(0, dir.path().size() - 1);
+    writeBytes(dir.file("readme.TXT"), "");
+    writeBytes(dir.file("README.txt"), "");
+    fs::create_directory(dir.file("faqs.txt"));
+    writeBytes(dir.file("FAQS.TXT"), "");
+
+    EXPECT_EQ(fileio::findFileIgnoringCase(dir.path(), "readme.TXT"), "readme.TXT");
+    EXPECT_EQ(fileio::findFileIgnoringCase(folder, "README.txt"), "README.txt");
+    // No exact match: the same choice every time, whatever order the folder lists.
+    EXPECT_EQ(fileio::findFileIgnoringCase(folder, "ReadMe.txt"), "README.txt");
+    EXPECT_EQ(fileio::findFileIgnoringCase(folder, "faqs.txt"), "FAQS.TXT");
+    EXPECT_EQ(fileio::findFileIgnoringCase(folder, "readme.txt.bak"), std::nullopt);
+    EXPECT_EQ(fileio::findFileIgnoringCase(dir.file("missing"), "readme.txt"), std::nullopt);
 }

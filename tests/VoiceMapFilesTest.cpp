@@ -100,6 +100,20 @@ TEST(VoiceMapFilesTest, NoVoiceMapFileIsCreatedForAnInvalidVoice)
     EXPECT_FALSE(exists(dir.file("NUL.MAP")));
 }
 
+TEST(VoiceMapFilesTest, MapFileInAnotherLetterCaseCountsAsPresent)
+{
+    TempDir dir;
+    WorkingCopy copy(dir.path());
+    writeBytes(copy.FileName(), "[DefaultPlayer]\r\nName=Player\r\n[Engine.Input]\r\nF1=speech 0 1 0\r\n");
+    copy.open();
+    copy.setLoading(false);
+    writeBytes(dir.file("botpack.voicemaleone.map"), "mine");
+    CreateMissingVoiceMapFiles(copy, dir.path(), {"BotPack.VoiceMaleOne", "BotPack.VoiceBoss"});
+    EXPECT_EQ(readBytes(dir.file("botpack.voicemaleone.map")), "mine");
+    EXPECT_FALSE(exists(dir.file("BotPack.VoiceMaleOne.MAP")));
+    EXPECT_TRUE(exists(dir.file("BotPack.VoiceBoss.MAP")));
+}
+
 TEST(VoiceMapFilesTest, NewVoiceMapTakesOnlyRealBindingsOfEngineInput)
 {
     TempDir dir;

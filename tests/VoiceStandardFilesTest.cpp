@@ -439,6 +439,26 @@ TEST(VoiceStandardFilesTest, FileOnlyInASubfolderCountsAsPresentButIsStillWritte
     EXPECT_EQ(catalogue.VoicePackList[8]->Voice, "Edited.Voice");
 }
 
+// The game's platform finds files whatever their letter case, so a top-level
+// copy spelled differently is the standard file: read, and replaced in place.
+TEST(VoiceStandardFilesTest, TopLevelCopyInAnotherLetterCaseIsTheFileAndKeepsItsName)
+{
+    TempDir dir;
+    writeBytes(dir.file("malevoiceone.vc"), versioned("version=10"));
+    writeBytes(dir.file("BOSSVOICE.vc"), versioned("version=9"));
+
+    RecordingDialogs dialogs;
+    EnsureStandardVoiceFiles(dir.path(), dialogs);
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(readBytes(dir.file("malevoiceone.vc")), versioned("version=10"));
+    EXPECT_EQ(readBytes(dir.file("BOSSVOICE.vc")), expectedFile(kPacks[5]));
+    EXPECT_FALSE(exists(dir.file("MaleVoiceOne.VC")));
+    EXPECT_FALSE(exists(dir.file("BossVoice.VC")));
+
+    const VoicePackCatalogue catalogue = LoadVoicePackCatalogue(dir.path(), dialogs);
+    EXPECT_EQ(catalogue.ControlFileList.size(), 8u);
+}
+
 TEST(VoiceStandardFilesTest, FailuresAreReportedPerFileAndTheOthersAreStillWritten)
 {
     TempDir dir;

@@ -296,6 +296,30 @@ TEST(VoiceSummonFileTest, FileOnlyInASubfolderAsksAndYesWritesIntoTheProgramFold
     EXPECT_EQ(readBytes(dir.file("old/EASTER.EGG")), versioned("version=12"));
 }
 
+TEST(VoiceSummonFileTest, TopLevelCopyInAnotherLetterCaseIsTheFileAndKeepsItsName)
+{
+    TempDir current;
+    writeBytes(current.file("easter.egg"), versioned("version=12"));
+    RecordingDialogs dialogs;
+    EnsureSummonFile(current.path(), dialogs);
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_FALSE(exists(current.file("Easter.egg")));
+    const auto categories = ReadSummonControlFile(current.path(), dialogs);
+    ASSERT_TRUE(categories);
+    EXPECT_TRUE(dialogs.errors.empty());
+    ASSERT_EQ((*categories)[4].entries.size(), 1u);
+    EXPECT_EQ((*categories)[4].entries[0].command, "summon mine");
+
+    TempDir older;
+    writeBytes(older.file("EASTER.EGG"), versioned("version=11"));
+    RecordingDialogs yes;
+    yes.answer = true;
+    EnsureSummonFile(older.path(), yes);
+    EXPECT_EQ(yes.questions, std::vector<std::string>{kQuestion});
+    EXPECT_EQ(readBytes(older.file("EASTER.EGG")), expectedSummonFile());
+    EXPECT_FALSE(exists(older.file("Easter.egg")));
+}
+
 TEST(VoiceSummonFileTest, WriteFailureIsReported)
 {
     TempDir dir;

@@ -1,6 +1,7 @@
 #include "config/FileIo.h"
 
 #include "config/Error.h"
+#include "config/Text.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -79,6 +80,23 @@ bool fileExists(const std::string& path)
 {
     std::error_code ec;
     return fs::is_regular_file(fs::path(path), ec);
+}
+
+std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& name)
+{
+    const fs::path dir(folder.empty() ? std::string(".") : folder);
+    std::error_code ec;
+    if (fs::is_regular_file(dir / name, ec))
+        return name;
+    std::optional<std::string> found;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string candidate = it->path().filename().string();
+        std::error_code typeError;
+        if (text::equalsIgnoreCase(candidate, name) && it->is_regular_file(typeError) &&
+            (!found || candidate < *found))
+            found = std::move(candidate);
+    }
+    return found;
 }
 
 bool readFile(const std::string& path, std::string& out)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,12 @@
 namespace fileio {
 
 bool fileExists(const std::string& path);
+
+// The name of the regular file in folder whose name equals name regardless of
+// the letter case of A to Z, as the game's platform finds its files: name
+// itself when that file exists, otherwise the first such name in byte order.
+// Nothing when folder holds no such file. folder may end with a separator.
+std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& name);
 
 // Reads the whole file into out; false when it cannot be opened or read.
 bool readFile(const std::string& path, std::string& out);

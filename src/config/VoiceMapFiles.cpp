@@ -95,11 +95,12 @@ void CreateMissingVoiceMapFiles(WorkingCopy& workingCopy, const std::string& pro
     for (const std::string& voice : voices) {
         const std::string name = voice + std::string(kMapExtension);
         CheckVoiceMapFileName(name);
-        const std::string path = programDirectory + name;
-        if (fileio::fileExists(path))
+        // A map file in another letter case is this voice's file on the
+        // game's platform already.
+        if (fileio::findFileIgnoringCase(programDirectory, name))
             continue;
         if (!snapshot)
             snapshot = NewVoiceMapLines(workingCopy);
-        snapshot->SaveToFile(path);
+        snapshot->SaveToFile(programDirectory + name);
     }
 }

@@ -29,7 +29,7 @@ void CheckVoiceMapFileName(const std::string& name);
 // bindings.
 StringList NewVoiceMapLines(WorkingCopy& workingCopy);
 
-// Writes a voice map file for every voice that has none yet, all from one
-// snapshot of the working copy.
+// Writes a voice map file for every voice that has none yet in any letter
+// case, all from one snapshot of the working copy.
 void CreateMissingVoiceMapFiles(WorkingCopy& workingCopy, const std::string& programDirectory,
                                 const std::vector<std::string>& voices);

@@ -21,29 +21,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <filesystem>
 
 namespace {
 
 const std::string kDefaultPlayer = "DefaultPlayer";
 const std::string kDefaultVoice = "BotPack.VoiceMaleOne";
-
-// The name of a file in folder whose name equals name ignoring letter case,
-// as the game's own platform compares file names.
-std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& name)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fileio::fileExists(folder + kPathSeparator + name))
-        return name;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end;
-         !ec && it != end; it.increment(ec)) {
-        const std::string candidate = it->path().filename().string();
-        if (text::equalsIgnoreCase(candidate, name) && it->is_regular_file(ec))
-            return candidate;
-    }
-    return std::nullopt;
-}
 
 void setBold(QWidget* widget, bool bold)
 {
@@ -121,7 +103,7 @@ void TfrmMain::LoadUserConfiguration(const std::string& path)
     // The backup is the player's only copy of the original file: once one
     // exists beside the file it is never replaced.
     const std::string backupName = "backup-" + name;
-    if (std::optional<std::string> existing = findFileIgnoringCase(folder, backupName)) {
+    if (std::optional<std::string> existing = fileio::findFileIgnoringCase(folder, backupName)) {
         m_settings->writeString(settings::BackupFileName, *existing);
     } else {
         const std::string backupPath = folder + kPathSeparator + backupName;

@@ -319,7 +319,10 @@ void addPhraseSection(StringList& lines, const char* section, int category, cons
     lines.append("");
 }
 
-bool writeVoiceFile(const std::string& programDirectory, const StandardVoiceFile& file)
+// Writes the file under fileName, which differs from file.fileName when the
+// copy being replaced is spelled in another letter case.
+bool writeVoiceFile(const std::string& programDirectory, const std::string& fileName,
+                    const StandardVoiceFile& file)
 {
     try {
         StringList lines;
@@ -334,7 +337,7 @@ bool writeVoiceFile(const std::string& programDirectory, const StandardVoiceFile
         addPhraseSection(lines, "orders", kOrdersCategory, kOrders);
         addPhraseSection(lines, "taunts", kTaunts, file.taunts);
         addPhraseSection(lines, "misc", kMisc, *file.misc);
-        lines.SaveToFile(programDirectory + file.fileName);
+        lines.SaveToFile(programDirectory + fileName);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -532,7 +535,7 @@ bool WriteStandardVoiceFile(const std::string& programDirectory, const std::stri
 {
     for (const StandardVoiceFile& file : kStandardVoiceFiles) {
         if (fileName == file.fileName)
-            return writeVoiceFile(programDirectory, file);
+            return writeVoiceFile(programDirectory, fileName, file);
     }
     return false;
 }
@@ -545,12 +548,16 @@ void EnsureStandardVoiceFiles(const std::string& programDirectory, ControlFileDi
         try {
             std::vector<std::string> found;
             FindFilesRecursive(found, programDirectory, name);
+            // The copy in the program folder, in whatever letter case, is the
+            // one that counts and the one replaced; one that lives only in a
+            // subfolder reads as generation 0 from here.
+            const std::string present = fileio::findFileIgnoringCase(programDirectory, name).value_or(name);
             if (found.empty()) {
-                if (!writeVoiceFile(programDirectory, file))
+                if (!writeVoiceFile(programDirectory, name, file))
                     message = "Error: Could not create \"" + name + "\" file!";
-            } else if (IniFile(programDirectory + name).ReadInteger("versioning", "version", 0) <
+            } else if (IniFile(programDirectory + present).ReadInteger("versioning", "version", 0) <
                        kStandardVoiceFileVersion) {
-                if (!writeVoiceFile(programDirectory, file))
+                if (!writeVoiceFile(programDirectory, present, file))
                     message = "Error: Could not update \"" + name + "\" file!";
             }
         } catch (const std::exception& e) {
@@ -596,7 +603,11 @@ void AddSummonFileVersion(StringList& lines)
     lines.append("");
 }
 
-bool WriteSummonFile(const std::string& programDirectory)
+namespace {
+
+// Writes the file under fileName, which differs from kSummonFileName when the
+// copy being replaced is spelled in another letter case.
+bool writeSummonFile(const std::string& programDirectory, const std::string& fileName)
 {
     try {
         StringList lines;
@@ -614,23 +625,34 @@ bool WriteSummonFile(const std::string& programDirectory)
             }
             lines.append("");
         }
-        lines.SaveToFile(programDirectory + std::string(kSummonFileName));
+        lines.SaveToFile(programDirectory + fileName);
         return true;
     } catch (const std::exception&) {
         return false;
     }
 }
 
+} // namespace
+
+bool WriteSummonFile(const std::string& programDirectory)
+{
+    return writeSummonFile(programDirectory, std::string(kSummonFileName));
+}
+
 void EnsureSummonFile(const std::string& programDirectory, ControlFileDialogs& dialogs)
 {
     bool missing = false;
     bool otherGeneration = false;
+    std::string present(kSummonFileName);
     try {
         std::vector<std::string> found;
-        FindFilesRecursive(found, programDirectory, std::string(kSummonFileName));
+        FindFilesRecursive(found, programDirectory, present);
         missing = found.empty();
-        otherGeneration = !missing && IniFile(programDirectory + std::string(kSummonFileName))
-                                              .ReadInteger("versioning", "version", 0) != kSummonFileVersion;
+        // The program folder's copy in any letter case is the one read and replaced.
+        present = fileio::findFileIgnoringCase(programDirectory, present).value_or(present);
+        otherGeneration =
+            !missing &&
+            IniFile(programDirectory + present).ReadInteger("versioning", "version", 0) != kSummonFileVersion;
     } catch (const std::exception& e) {
         dialogs.showError(kSummonCreateError + kMessageBreak + e.what());
         return;
@@ -640,19 +662,20 @@ void EnsureSummonFile(const std::string& programDirectory, ControlFileDialogs& d
         (otherGeneration &&
          dialogs.confirm("Warning: The \"Easter.egg\" file already exist! Do you want to overwrite it? "
                          "(** This is safe to do if you have not made changes to the file.**)"));
-    if (write && !WriteSummonFile(programDirectory))
+    if (write && !writeSummonFile(programDirectory, present))
         dialogs.showError(kSummonCreateError);
 }
 
 std::optional<std::vector<SummonCategory>> ReadSummonControlFile(const std::string& programDirectory,
                                                                  ControlFileDialogs& dialogs)
 {
-    const std::string path = programDirectory + std::string(kSummonFileName);
-    if (!fileio::fileExists(path)) {
-        dialogs.showError("File Not Found: " + path);
+    const std::optional<std::string> present =
+        fileio::findFileIgnoringCase(programDirectory, std::string(kSummonFileName));
+    if (!present) {
+        dialogs.showError("File Not Found: " + programDirectory + std::string(kSummonFileName));
         return std::nullopt;
     }
-    const IniSnapshot ini(path);
+    const IniSnapshot ini(programDirectory + *present);
     std::vector<SummonCategory> categories;
     for (const SummonSection& s : kSummonSections) {
         SummonCategory& category = categories.emplace_back();

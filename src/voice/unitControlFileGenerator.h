@@ -27,7 +27,9 @@ const std::vector<std::string>& StandardVoiceFileNames();
 // Writes each standard voice control file that is missing everywhere below
 // programDirectory, or whose copy in programDirectory itself is older than
 // kStandardVoiceFileVersion. Files of that generation or newer are kept as
-// the user left them. Each failure is reported and the next file goes on.
+// the user left them. File names match in any letter case, as on the game's
+// platform; an older copy is replaced under its own spelling. Each failure is
+// reported and the next file goes on.
 void EnsureStandardVoiceFiles(const std::string& programDirectory, ControlFileDialogs& dialogs);
 
 // Writes the standard voice control file of that name (one of
@@ -41,9 +43,9 @@ void AddVoiceFileHeader(StringList& lines);
 void AddVoiceFileVersion(StringList& lines);
 
 // Writes the summon control file when it is missing everywhere below
-// programDirectory; when the copy in programDirectory is of another
-// generation than kSummonFileVersion, asks before replacing it, since the
-// user is invited to edit it.
+// programDirectory; when the copy in programDirectory (in any letter case) is
+// of another generation than kSummonFileVersion, asks before replacing it
+// under its own spelling, since the user is invited to edit it.
 void EnsureSummonFile(const std::string& programDirectory, ControlFileDialogs& dialogs);
 
 // Writes the summon control file into programDirectory, replacing any file
@@ -55,7 +57,7 @@ void AddSummonFileHeader(StringList& lines);
 void AddSummonFileVersion(StringList& lines);
 
 // The five summon categories of the summon control file in programDirectory
-// itself, in the order of the Summon page's sub-tabs. Entries missing below a
+// itself (in any letter case), in the order of the Summon page's sub-tabs. Entries missing below a
 // section's count read as description "blank" and command "missing". When the
 // file does not exist the user is told and nothing is returned.
 std::optional<std::vector<SummonCategory>> ReadSummonControlFile(const std::string& programDirectory,
