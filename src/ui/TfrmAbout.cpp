@@ -1,18 +1,19 @@
 #include "ui/TfrmAbout.h"
 
 #include "ui/Dialogs.h"
+#include "ui/ProgramIcon.h"
 #include "ui/TfrmMain.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
-const QString TfrmAbout::kContact = QStringLiteral("The Tessavox project");
+namespace {
+
+constexpr int kIconSize = 105;
+
+} // namespace
 
 TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dialogs(dialogs)
 {
@@ -24,9 +25,10 @@ TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dia
     auto* top = new QHBoxLayout;
     m_programIcon = new QLabel(this);
     m_programIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    m_programIcon->setFixedSize(105, 105);
-    m_programIcon->setScaledContents(true);
-    m_programIcon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(105, 105));
+    m_programIcon->setFixedSize(kIconSize, kIconSize);
+    // Drawn for the screen's pixel density from the nearest larger picture,
+    // rather than stretched by the label.
+    m_programIcon->setPixmap(programIcon().pixmap(QSize(kIconSize, kIconSize), devicePixelRatioF()));
     m_programIcon->installEventFilter(this);
     top->addWidget(m_programIcon, 0, Qt::AlignTop);
 
@@ -50,13 +52,9 @@ TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dia
     addRow(QStringLiteral("Product Name: "), valueLabel("lblProductName", QStringLiteral("Tessavox ")));
     addRow(QStringLiteral("Version: "), valueLabel("lblVersion", QStringLiteral("2.2")));
     addRow(QStringLiteral("Author: "), valueLabel("lblAuthor", QStringLiteral("The Tessavox project")));
-    m_contact = valueLabel("lblEmail", kContact);
-    QFont underlined = m_contact->font();
-    underlined.setUnderline(true);
-    m_contact->setFont(underlined);
-    m_contact->setCursor(Qt::PointingHandCursor);
-    m_contact->installEventFilter(this);
-    addRow(QStringLiteral("Email: "), m_contact);
+    // There is no e-mail address to give, so the row names who to reach and
+    // offers nothing to copy.
+    addRow(QStringLiteral("Contact: "), valueLabel("lblContact", QStringLiteral("The Tessavox project")));
     top->addLayout(grid, 1);
     layout->addLayout(top);
 
@@ -90,20 +88,8 @@ TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dia
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
 
-void TfrmAbout::copyContactToClipboard()
-{
-    QApplication::clipboard()->setText(m_contact->text());
-    m_dialogs.showMessage(Dialogs::MessageKind::Information,
-                          QLatin1Char('"') + m_contact->text() +
-                              QStringLiteral("\" has been copied to the clipboard."));
-}
-
+// The program icon's mouse events pass through here.
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_contact && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        copyContactToClipboard();
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }

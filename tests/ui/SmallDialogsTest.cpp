@@ -1,4 +1,5 @@
 #include "ScriptedDialogs.h"
+#include "ui/ProgramIcon.h"
 #include "ui/TfrmAbout.h"
 #include "ui/TfrmInputDialog.h"
 #include "ui/TfrmOpeningDialog.h"
@@ -11,7 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-TEST(SmallDialogsTest, AboutBoxShowsTheProductAndCopiesTheContact)
+TEST(SmallDialogsTest, AboutBoxShowsTheProductAndAPlainContact)
 {
     ScriptedDialogs dialogs;
     TfrmAbout about(dialogs);
@@ -22,12 +23,47 @@ TEST(SmallDialogsTest, AboutBoxShowsTheProductAndCopiesTheContact)
     EXPECT_EQ(about.findChild<QLabel*>("lblComments")->text(),
               "This utility was created to compliment Unreal Tournament.");
 
-    dialogs.message(Dialogs::MessageKind::Information,
-                    QLatin1Char('"') + TfrmAbout::kContact +
-                        QStringLiteral("\" has been copied to the clipboard."));
-    QTest::mouseClick(about.findChild<QLabel*>("lblEmail"), Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text(), TfrmAbout::kContact);
+    // There is no address: nothing looks like a link, and a click neither
+    // copies anything nor shows a message (the script expects none).
+    QLabel* contact = about.findChild<QLabel*>("lblContact");
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->text(), "The Tessavox project");
+    EXPECT_FALSE(contact->font().underline());
+    EXPECT_EQ(contact->cursor().shape(), Qt::ArrowCursor);
+    QApplication::clipboard()->setText(QStringLiteral("left alone"));
+    about.show();
+    QTest::mouseClick(contact, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), "left alone");
     EXPECT_TRUE(dialogs.done());
+}
+
+// The icon comes from the program's resources, so a build that leaves them
+// out shows an empty picture.
+TEST(SmallDialogsTest, ProgramIconShipsEverySizeAndFillsTheAboutBoxSharply)
+{
+    const QIcon icon = programIcon();
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage drawn(QStringLiteral(":/icons/tessavox-%1.png").arg(size));
+        ASSERT_EQ(drawn.size(), QSize(size, size));
+        // Each size is its own picture, not another one scaled.
+        constexpr QImage::Format kCompared = QImage::Format_ARGB32_Premultiplied;
+        EXPECT_TRUE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(kCompared) ==
+                    drawn.convertToFormat(kCompared));
+    }
+
+    ScriptedDialogs dialogs;
+    TfrmAbout about(dialogs);
+    const QLabel* label = about.findChild<QLabel*>("ProgramIcon");
+    EXPECT_EQ(label->size(), QSize(105, 105));
+    const QPixmap shown = label->pixmap();
+    // As many pixels as the screen shows, so the label does not stretch it.
+    EXPECT_EQ(shown.size(), QSize(105, 105) * about.devicePixelRatioF());
+    const QImage image = shown.toImage();
+    EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0); // outside the bubble
+    const QColor bubble = image.pixelColor(image.width() / 10, image.height() / 2);
+    EXPECT_GT(bubble.blue(), 150);
+    EXPECT_LT(bubble.red(), 120);
 }
 
 TEST(SmallDialogsTest, InputDialogTakesAFullHostNameAndPortAndSavesOrCancels)
