@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 #include "config/Error.h"
+#include "config/IniSnapshot.h"
 #include "config/StringList.h"
 
 #include <filesystem>
@@ -188,6 +189,23 @@ TEST_F(IniFileTest, ReadSectionValuesSkipsEmptyValuesAndKeepsTheFirstOfDuplicate
     list.append("Existing=1");
     IniFile(path).ReadSectionValues("Engine.Input", list);
     EXPECT_EQ(list.lines(), (std::vector<std::string>{"Existing=1", "F2=speech 0 1 0"}));
+}
+
+// Control file readers look keys up through a section gathered once; it must
+// answer exactly as a keyed read does.
+TEST_F(IniFileTest, SectionLookupsAnswerAsKeyedReads)
+{
+    writeBytes(path, "phrase0=outside\r\n[Taunts]\r\n PHRASE0 = first \r\nphrase0=second\r\ncount=0x1A\r\n"
+                     "bad=12a\r\n;phrase1=comment\r\n[taunts]\r\nphrase1=later section\r\n");
+    const IniSnapshot snapshot(path);
+    const IniSection section = snapshot.Section("taunts");
+    for (const char* key : {"phrase0", "Phrase0 ", "phrase1", "count", "bad", "missing"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(section.ReadString(key, "dflt"), snapshot.ReadString("taunts", key, "dflt"));
+        EXPECT_EQ(section.ReadInteger(key, -1), snapshot.ReadInteger("taunts", key, -1));
+    }
+    EXPECT_EQ(section.ReadString("phrase0", ""), "first");
+    EXPECT_EQ(section.ReadInteger("count", 0), 26);
 }
 
 TEST_F(IniFileTest, ViewsAndStringListsOnOneFileAlwaysSeeTheDisk)

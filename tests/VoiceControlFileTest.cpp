@@ -1,5 +1,6 @@
 #include "RecordingDialogs.h"
 #include "TempDir.h"
+#include "voice/ControlFileLimits.h"
 #include "voice/TVoicePackClass.h"
 #include "voice/unitVoiceClasses.h"
 
@@ -46,35 +47,64 @@ TEST(VoiceControlFileTest, EntryLackingItsCommandCostsOneMessageAndLaterEntriesM
     EXPECT_EQ(pack.DisplayName, "Test");
 }
 
-TEST(VoiceControlFileTest, EveryProblemIsReportedInReadingOrderAndReadingGoesOn)
+TEST(VoiceControlFileTest, AllMissingEntriesOfAFileAreReportedInOneMessageAndReadingGoesOn)
 {
     TempDir dir;
     const std::string path = dir.file("broken.vc");
-    // No [voicePack]; each category claims one entry more than it has, and
-    // the sections stand in the order the program writes them.
+    // No [voicePack]; the sections stand in the order the program writes them.
     writeBytes(path, "[acknowledge]\r\ncount=1\r\n"
-                     "[friendly fire]\r\ncount=2\r\nphrase0=Hey\r\nmap0=speech 1 0 0\r\n"
+                     "[friendly fire]\r\ncount=170\r\nphrase0=Hey\r\nmap0=speech 1 0 0\r\n"
                      "[orders]\r\ncount=1\r\nphrase0=Defend\r\n"
-                     "[taunts]\r\ncount=1\r\nmap0=speech 3 0 0\r\n"
+                     "[taunts]\r\ncount=9\r\nmap0=speech 3 0 0\r\n"
+                     "phrase1=a\r\nmap1=speech 3 1 0\r\nphrase3=b\r\nmap3=speech 3 3 0\r\n"
+                     "phrase8=c\r\nmap8=speech 3 8 0\r\n"
                      "[misc]\r\ncount=1\r\n");
     RecordingDialogs dialogs;
     TVoicePackClass pack(path, dialogs);
 
-    const std::string tail = kBreak + "Check control file: " + path;
-    EXPECT_EQ(dialogs.errors, (std::vector<std::string>{
-                                  voiceMessage(path),
-                                  "Error reading Acknowledge Phrase/Mapping value at location #0" + tail,
-                                  "Error reading Friendly Fire Phrase/Mapping value at location #1" + tail,
-                                  "Error reading Taunt Phrase/Mapping value at location #0" + tail,
-                                  "Error reading Orders Phrase/Mapping value at location #0" + tail,
-                                  "Error reading Misc Phrase/Mapping value at location #0" + tail,
-                              }));
+    EXPECT_EQ(dialogs.errors,
+              (std::vector<std::string>{
+                  voiceMessage(path),
+                  "Error reading Acknowledge Phrase/Mapping value at location #0\n\r"
+                  "Error reading Friendly Fire Phrase/Mapping values at locations #1 to #169\n\r"
+                  "Error reading Taunt Phrase/Mapping values at locations #0, #2, #4 to #7\n\r"
+                  "Error reading Orders Phrase/Mapping value at location #0\n\r"
+                  "Error reading Misc Phrase/Mapping value at location #0" +
+                      kBreak + "Check control file: " + path,
+              }));
     EXPECT_EQ(pack.Voice, "BotPack.VoiceMaleOne");
-    EXPECT_EQ(pack.GetFriendlyFireCount(), 1);
-    EXPECT_EQ(pack.GetFriendlyFirePhrase(0), "Hey");
-    EXPECT_EQ(pack.GetAcknowledgeCount() + pack.GetTauntCount() + pack.GetOrdersCount() + pack.GetMiscCount(),
-              0);
+    EXPECT_EQ(pack.FriendlyFirePhrases, (std::vector<std::string>{"Hey"}));
+    EXPECT_EQ(pack.TauntPhrases, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(pack.GetAcknowledgeCount() + pack.GetOrdersCount() + pack.GetMiscCount(), 0);
     EXPECT_TRUE(pack.OrdersBotDirect.empty());
+}
+
+// A count far beyond the entries must cost neither a box per number nor a
+// lookup per number: only the first kMaxEntriesPerCategory are read.
+TEST(VoiceControlFileTest, CountsAboveTheLimitAreCutAndSaidSoInTheOneMessage)
+{
+    TempDir dir;
+    const std::string path = dir.file("huge.vc");
+    std::string misc = "[misc]\r\ncount=1001\r\n";
+    for (int n = 0; n <= 1000; ++n)
+        misc += "phrase" + std::to_string(n) + "=p\r\nmap" + std::to_string(n) + "=speech 4 0 0\r\n";
+    writeBytes(
+        path,
+        withVoice("[acknowledge]\r\ncount=2000000000\r\nphrase0=Got it\r\nmap0=speech 0 0 0\r\n" + misc));
+    RecordingDialogs dialogs;
+    TVoicePackClass pack(path, dialogs);
+
+    EXPECT_EQ(kMaxEntriesPerCategory, 1000);
+    EXPECT_EQ(dialogs.errors,
+              (std::vector<std::string>{
+                  "Error reading Acknowledge Phrase/Mapping values at locations #1 to #999\n\r"
+                  "Only entries #0 to #999 of [acknowledge] were read: its count of 2000000000 is above the "
+                  "limit of 1000 entries\n\r"
+                  "Only entries #0 to #999 of [misc] were read: its count of 1001 is above the limit of 1000 "
+                  "entries" +
+                  kBreak + "Check control file: " + path}));
+    EXPECT_EQ(pack.GetAcknowledgeCount(), 1);
+    EXPECT_EQ(pack.GetMiscCount(), 1000);
 }
 
 TEST(VoiceControlFileTest, TheWordErrorStandsForAMissingValueButOnlyInCapitals)
@@ -93,8 +123,7 @@ TEST(VoiceControlFileTest, TheWordErrorStandsForAMissingValueButOnlyInCapitals)
     const std::string tail = kBreak + "Check control file: " + path;
     EXPECT_EQ(dialogs.errors, (std::vector<std::string>{
                                   voiceMessage(path),
-                                  "Error reading Taunt Phrase/Mapping value at location #0" + tail,
-                                  "Error reading Taunt Phrase/Mapping value at location #1" + tail,
+                                  "Error reading Taunt Phrase/Mapping values at locations #0, #1" + tail,
                               }));
     EXPECT_EQ(pack.Voice, "BotPack.VoiceMaleOne");
     EXPECT_EQ(pack.DisplayName, "");

@@ -398,6 +398,26 @@ TEST(VoiceSummonFileTest, MissingEntriesReadAsBlankAndMissingAndBadCountsAsEmpty
     EXPECT_EQ((*categories)[3].entries[0].command, "summon gun");
 }
 
+TEST(VoiceSummonFileTest, CountsAboveTheLimitAreCutAndNamedInOneMessage)
+{
+    TempDir dir;
+    writeBytes(dir.file("Easter.egg"),
+               "[Weapons]\r\ncount=1001\r\nDescription1000=Never read\r\n"
+               "[Items]\r\ncount=2000000\r\nDescription0=Mine\r\nKeyWord0=summon mine\r\n");
+    RecordingDialogs dialogs;
+    const auto categories = ReadSummonControlFile(dir.path(), dialogs);
+    ASSERT_TRUE(categories);
+    EXPECT_EQ(dialogs.errors,
+              std::vector<std::string>{
+                  "Only the first 1000 entries of a section are read; these sections count more:"
+                  "\n\r[Weapons] count=1001\n\r[Items] count=2000000\n\r\n\r"
+                  "Check control file: " +
+                  dir.file("Easter.egg")});
+    EXPECT_EQ(entryCounts(*categories), (std::vector<size_t>{0, 0, 0, 1000, 1000}));
+    EXPECT_EQ((*categories)[4].entries[0].command, "summon mine");
+    EXPECT_EQ((*categories)[4].entries[999].command, "missing");
+}
+
 TEST(VoiceSummonFileTest, ReadingLooksOnlyInTheProgramFolderAndReportsAMissingFile)
 {
     TempDir dir;

@@ -65,3 +65,8 @@ bool IniSnapshot::SectionExists(const std::string& section) const
     forEachKey(m_contents, section, [&](std::string_view, std::string_view) { found = true; });
     return found;
 }
+
+IniSection IniSnapshot::Section(const std::string& section) const
+{
+    return IniSection(m_contents, section);
+}

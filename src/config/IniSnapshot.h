@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/IniSection.h"
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ public:
     void ReadSection(const std::string& section, std::vector<std::string>& keys) const;
     void ReadSectionValues(const std::string& section, StringList& list) const;
     bool SectionExists(const std::string& section) const;
+    // For reading many keys of one section.
+    IniSection Section(const std::string& section) const;
 
 private:
     std::string m_contents;

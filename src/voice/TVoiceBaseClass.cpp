@@ -4,6 +4,7 @@
 #include "config/Text.h"
 #include "config/VoiceMapFiles.h"
 #include "voice/ControlFileDialogs.h"
+#include "voice/ControlFileLimits.h"
 #include "voice/unitVoiceClasses.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 // Stands for a missing key and is refused when it stands in the file too.
 const std::string kMissing = "ERROR";
 const std::string kLocationBreak = "\n\r\n\r";
+const std::string kLineBreak = "\n\r";
 
 std::string entryAt(const std::vector<std::string>& list, int i)
 {
@@ -20,7 +22,7 @@ std::string entryAt(const std::vector<std::string>& list, int i)
 struct Category
 {
     const char* section;
-    const char* messageText;
+    const char* name; // as the messages call it
     std::vector<std::string> TVoiceBaseClass::*phrases;
     std::vector<std::string> TVoiceBaseClass::*mappings;
     std::vector<std::string> TVoiceBaseClass::*botDirect; // only orders and misc
@@ -29,17 +31,83 @@ struct Category
 
 // In reading order; the order changes nothing but the order of the messages.
 const Category kCategories[] = {
-    {"acknowledge", "Error reading Acknowledge Phrase/Mapping value at location #",
-     &TVoiceBaseClass::AcknowledgePhrases, &TVoiceBaseClass::AcknowledgeMappings, nullptr, 0},
-    {"friendly fire", "Error reading Friendly Fire Phrase/Mapping value at location #",
-     &TVoiceBaseClass::FriendlyFirePhrases, &TVoiceBaseClass::FriendlyFireMappings, nullptr, 0},
-    {"taunts", "Error reading Taunt Phrase/Mapping value at location #", &TVoiceBaseClass::TauntPhrases,
-     &TVoiceBaseClass::TauntMappings, nullptr, 0},
-    {"orders", "Error reading Orders Phrase/Mapping value at location #", &TVoiceBaseClass::OrdersPhrases,
-     &TVoiceBaseClass::OrdersMappings, &TVoiceBaseClass::OrdersBotDirect, 1},
-    {"misc", "Error reading Misc Phrase/Mapping value at location #", &TVoiceBaseClass::MiscPhrases,
-     &TVoiceBaseClass::MiscMappings, &TVoiceBaseClass::MiscBotDirect, 0},
+    {"acknowledge", "Acknowledge", &TVoiceBaseClass::AcknowledgePhrases,
+     &TVoiceBaseClass::AcknowledgeMappings, nullptr, 0},
+    {"friendly fire", "Friendly Fire", &TVoiceBaseClass::FriendlyFirePhrases,
+     &TVoiceBaseClass::FriendlyFireMappings, nullptr, 0},
+    {"taunts", "Taunt", &TVoiceBaseClass::TauntPhrases, &TVoiceBaseClass::TauntMappings, nullptr, 0},
+    {"orders", "Orders", &TVoiceBaseClass::OrdersPhrases, &TVoiceBaseClass::OrdersMappings,
+     &TVoiceBaseClass::OrdersBotDirect, 1},
+    {"misc", "Misc", &TVoiceBaseClass::MiscPhrases, &TVoiceBaseClass::MiscMappings,
+     &TVoiceBaseClass::MiscBotDirect, 0},
 };
+
+// What one category of the file lacks.
+struct CategoryProblems
+{
+    const Category* category;
+    std::vector<int> missing; // ascending
+    int count;                // as the file gives it
+    bool capped;
+};
+
+// "#1 to #169, #171": runs of consecutive numbers as ranges.
+std::string locationList(const std::vector<int>& numbers)
+{
+    std::string list;
+    for (size_t i = 0; i < numbers.size();) {
+        size_t last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
+            ++last;
+        if (!list.empty())
+            list += ", ";
+        list += "#" + text::toString(numbers[i]);
+        if (last > i)
+            list += (last == i + 1 ? ", #" : " to #") + text::toString(numbers[last]);
+        i = last + 1;
+    }
+    return list;
+}
+
+// One message for the whole file, however much it lacks: a count typed far
+// too high must not cost one box per number. A file lacking a single entry
+// gets the message it always had.
+std::string problemsMessage(const std::vector<CategoryProblems>& problems, const std::string& path)
+{
+    size_t missing = 0;
+    bool capped = false;
+    for (const CategoryProblems& p : problems) {
+        missing += p.missing.size();
+        capped = capped || p.capped;
+    }
+    if (missing == 0 && !capped)
+        return {};
+    const std::string tail = kLocationBreak + "Check control file: " + path;
+    if (missing == 1 && !capped) {
+        for (const CategoryProblems& p : problems) {
+            if (!p.missing.empty())
+                return std::string("Error reading ") + p.category->name +
+                       " Phrase/Mapping value at location #" + text::toString(p.missing.front()) + tail;
+        }
+    }
+    std::string message;
+    for (const CategoryProblems& p : problems) {
+        if (!p.missing.empty()) {
+            message += message.empty() ? "" : kLineBreak;
+            message += std::string("Error reading ") + p.category->name + " Phrase/Mapping " +
+                       (p.missing.size() == 1 ? "value at location " : "values at locations ") +
+                       locationList(p.missing);
+        }
+        if (p.capped) {
+            message += message.empty() ? "" : kLineBreak;
+            message += std::string("Only entries #0 to #") + text::toString(kMaxEntriesPerCategory - 1) +
+                       " of [" + p.category->section + "] were read: its count of " +
+                       text::toString(p.count) + " is above the limit of " +
+                       text::toString(kMaxEntriesPerCategory) + " entries";
+        }
+    }
+    return message + tail;
+}
 
 } // namespace
 
@@ -61,6 +129,7 @@ void TVoiceBaseClass::ReadControlFile(const std::string& path, ControlFileDialog
                           "Check control file: " + path);
     }
 
+    std::vector<CategoryProblems> problems;
     for (const Category& category : kCategories) {
         std::vector<std::string>& phrases = this->*category.phrases;
         std::vector<std::string>& mappings = this->*category.mappings;
@@ -70,25 +139,31 @@ void TVoiceBaseClass::ReadControlFile(const std::string& path, ControlFileDialog
         if (botDirect)
             botDirect->clear();
 
-        const int count = ini.ReadInteger(category.section, "count", 0);
+        const IniSection section = ini.Section(category.section);
+        CategoryProblems& found = problems.emplace_back();
+        found.category = &category;
+        found.count = section.ReadInteger("count", 0);
+        found.capped = found.count > kMaxEntriesPerCategory;
+        const int count = found.capped ? kMaxEntriesPerCategory : found.count;
         for (int n = 0; n < count; ++n) {
             const std::string number = text::toString(n);
-            std::string phrase = ini.ReadString(category.section, "phrase" + number, kMissing);
-            std::string mapping = ini.ReadString(category.section, "map" + number, kMissing);
+            std::string phrase = section.ReadString("phrase" + number, kMissing);
+            std::string mapping = section.ReadString("map" + number, kMissing);
             if (phrase == kMissing || mapping == kMissing) {
-                dialogs.showError(category.messageText + number + kLocationBreak +
-                                  "Check control file: " + path);
+                found.missing.push_back(n);
                 continue;
             }
             phrases.push_back(std::move(phrase));
             mappings.push_back(std::move(mapping));
             if (botDirect) {
-                const int value =
-                    ini.ReadInteger(category.section, "botDirect" + number, category.botDirectDefault);
+                const int value = section.ReadInteger("botDirect" + number, category.botDirectDefault);
                 botDirect->push_back(text::toString(value));
             }
         }
     }
+    const std::string message = problemsMessage(problems, path);
+    if (!message.empty())
+        dialogs.showError(message);
 }
 
 int TVoiceBaseClass::GetAcknowledgeCount() const

@@ -15,7 +15,9 @@ class TVoiceBaseClass
 {
 public:
     // Reads the file at once. Never fails: every problem is reported through
-    // dialogs and leaves a default in the record.
+    // dialogs and leaves a default in the record. A bad voice costs one box,
+    // and all missing entries together one more; at most
+    // kMaxEntriesPerCategory entries of each category are read.
     TVoiceBaseClass(const std::string& path, ControlFileDialogs& dialogs);
     virtual ~TVoiceBaseClass() = default;
 

@@ -7,12 +7,15 @@
 #include "config/Text.h"
 #include "config/unitGlobals.h"
 #include "voice/ControlFileDialogs.h"
+#include "voice/ControlFileLimits.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
 
 const std::string kMessageBreak = "\n\r\n\r";
+const std::string kLineBreak = "\n\r";
 
 // ---- standard voice control files ----
 
@@ -675,17 +678,30 @@ std::optional<std::vector<SummonCategory>> ReadSummonControlFile(const std::stri
         dialogs.showError("File Not Found: " + programDirectory + std::string(kSummonFileName));
         return std::nullopt;
     }
-    const IniSnapshot ini(programDirectory + *present);
+    const std::string path = programDirectory + *present;
+    const IniSnapshot ini(path);
     std::vector<SummonCategory> categories;
+    std::string capped;
     for (const SummonSection& s : kSummonSections) {
         SummonCategory& category = categories.emplace_back();
         category.section = s.name;
-        const int count = ini.ReadInteger(s.name, "count", 0);
+        const IniSection section = ini.Section(s.name);
+        int count = section.ReadInteger("count", 0);
+        if (count > kMaxEntriesPerCategory) {
+            capped += kLineBreak + "[" + s.name + "] count=" + text::toString(count);
+            count = kMaxEntriesPerCategory;
+        }
+        category.entries.reserve(static_cast<size_t>(std::max(count, 0)));
         for (int n = 0; n < count; ++n) {
             const std::string number = text::toString(n);
-            category.entries.push_back({ini.ReadString(s.name, "Description" + number, "blank"),
-                                        ini.ReadString(s.name, "KeyWord" + number, "missing")});
+            category.entries.push_back({section.ReadString("Description" + number, "blank"),
+                                        section.ReadString("KeyWord" + number, "missing")});
         }
     }
+    // One box for the whole file, however many sections went over the limit.
+    if (!capped.empty())
+        dialogs.showError("Only the first " + text::toString(kMaxEntriesPerCategory) +
+                          " entries of a section are read; these sections count more:" + capped +
+                          kMessageBreak + "Check control file: " + path);
     return categories;
 }

@@ -58,7 +58,9 @@ void AddSummonFileVersion(StringList& lines);
 
 // The five summon categories of the summon control file in programDirectory
 // itself (in any letter case), in the order of the Summon page's sub-tabs. Entries missing below a
-// section's count read as description "blank" and command "missing". When the
-// file does not exist the user is told and nothing is returned.
+// section's count read as description "blank" and command "missing". A count
+// above kMaxEntriesPerCategory is cut to it, and the sections cut are named in
+// one error box. When the file does not exist the user is told and nothing is
+// returned.
 std::optional<std::vector<SummonCategory>> ReadSummonControlFile(const std::string& programDirectory,
                                                                  ControlFileDialogs& dialogs);
