@@ -1,0 +1,29 @@
+#include "config/HiddenPasswords.h"
+
+#include <gtest/gtest.h>
+
+TEST(HiddenPasswordsTest, EveryAdminLoginArgumentIsLeftOut)
+{
+    const struct
+    {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"F5=adminlogin s3cret", "F5=adminlogin"},
+        {"F5=AdminLogin  s3cret  ", "F5=AdminLogin"},
+        {"F9=adminlogin s3cret | say hi", "F9=adminlogin | say hi"},
+        {"F10=say hi | adminlogin t0psecret", "F10=say hi | adminlogin"},
+        {"F10=say hi|adminlogin a|adminlogin b", "F10=say hi|adminlogin|adminlogin"},
+        {"F11=adminlogin speechless", "F11=adminlogin"},
+        {"Aliases[3]=(Command=\"adminlogin pw\",Alias=login)",
+         "Aliases[3]=(Command=\"adminlogin\",Alias=login)"},
+        {"F1=adminlogin", "F1=adminlogin"},
+        // Not the command word: other words that hold it, and lines without it.
+        {"F2=say myadminlogin secret", "F2=say myadminlogin secret"},
+        {"F3=say adminlogins are fun", "F3=say adminlogins are fun"},
+        {"F4=Jump", "F4=Jump"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HideAdminLoginPasswords(c.line), c.shown) << c.line;
+}
