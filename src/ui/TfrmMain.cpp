@@ -5,6 +5,7 @@
 #include "voice/unitControlFileGenerator.h"
 #include "voice/unitVoiceClasses.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -13,17 +14,20 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <QWheelEvent>
 #include <ctime>
 
@@ -39,6 +43,26 @@ QFont boldFont(QFont font)
     font.setBold(true);
     return font;
 }
+
+// Keeps a one-line box to one line: line breaks typed or pasted into it are
+// dropped, so a name can never carry a new line into an INI file.
+class SingleLineValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override
+    {
+        for (qsizetype i = input.size(); i-- > 0;) {
+            if (input[i] == QLatin1Char('\r') || input[i] == QLatin1Char('\n')) {
+                input.remove(i, 1);
+                if (i < position)
+                    --position;
+            }
+        }
+        return Acceptable;
+    }
+};
 
 } // namespace
 
@@ -95,7 +119,7 @@ void TfrmMain::showWarning(const QString& text)
 // ---------------------------------------------------------------------------
 // Layout
 
-QScrollArea* TfrmMain::addScrollPage(QTabWidget* tabs, const char* pageName, const QString& caption,
+QScrollArea* TfrmMain::addScrollPage(TabPages& pages, const char* pageName, const QString& caption,
                                      const char* scrollName)
 {
     auto* page = new QWidget;
@@ -114,9 +138,8 @@ QScrollArea* TfrmMain::addScrollPage(QTabWidget* tabs, const char* pageName, con
     contentLayout->setSpacing(0);
     contentLayout->addStretch(1);
     scroll->setWidget(content);
-    scroll->viewport()->installEventFilter(this);
     layout->addWidget(scroll);
-    tabs->addTab(page, caption);
+    pages.addPage(page, caption);
     return scroll;
 }
 
@@ -133,14 +156,17 @@ void TfrmMain::buildWindow()
     mainLayout->setSpacing(4);
 
     // Top band: player and file information.
+    // The design's pixel figures are minimums: with a larger desktop font the
+    // bands grow so that every caption and voice pack name is read in full.
     auto* top = new QWidget(central);
-    top->setFixedHeight(99);
+    top->setMinimumHeight(99);
+    top->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* player = new QGroupBox(QStringLiteral("Player Information: "), top);
     player->setObjectName(QStringLiteral("gbPlayerInformation"));
-    player->setFixedWidth(304);
+    player->setMinimumWidth(304);
     auto* form = new QFormLayout(player);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setContentsMargins(6, 2, 6, 2);
@@ -158,6 +184,9 @@ void TfrmMain::buildWindow()
     cbVoicePacks->setObjectName(QStringLiteral("cbVoicePacks"));
     cbVoicePacks->setEditable(true);
     cbVoicePacks->setInsertPolicy(QComboBox::NoInsert);
+    cbVoicePacks->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbVoicePacks->view()->setTextElideMode(Qt::ElideNone);
+    editUserName->setValidator(new SingleLineValidator(editUserName));
     form->addRow(QStringLiteral("Player Name: "), editUserName);
     form->addRow(QStringLiteral("Team: "), cbTeamSelection);
     form->addRow(lblVoicePack, cbVoicePacks);
@@ -192,6 +221,7 @@ void TfrmMain::buildWindow()
     pcMain->setObjectName(QStringLiteral("pcMain"));
     pcMain->setUsesScrollButtons(true);
     pcMain->tabBar()->setExpanding(false);
+    m_mainPages = std::make_unique<TabPages>(pcMain);
 
     tsLoadingConfiguration = new QWidget(m_pageStack);
     tsLoadingConfiguration->setObjectName(QStringLiteral("tsLoadingConfiguration"));
@@ -206,13 +236,14 @@ void TfrmMain::buildWindow()
         layout->addWidget(panel);
     }
 
-    sbAcknowledge = addScrollPage(pcMain, "tsAcknowledge", QStringLiteral("Acknowledge"), "sbAcknowledge");
+    sbAcknowledge =
+        addScrollPage(*m_mainPages, "tsAcknowledge", QStringLiteral("Acknowledge"), "sbAcknowledge");
     sbFriendlyFire =
-        addScrollPage(pcMain, "tsFriendlyFire", QStringLiteral("Friendly Fire"), "sbFriendlyFire");
-    sbOrders = addScrollPage(pcMain, "tsOrders", QStringLiteral("Orders"), "sbOrders");
-    sbTaunts = addScrollPage(pcMain, "tsTaunts", QStringLiteral("Taunts"), "sbTaunts");
-    sbMisc = addScrollPage(pcMain, "tsMisc", QStringLiteral("Misc / Other CTF"), "sbMisc");
-    sbMessages = addScrollPage(pcMain, "tsUTMessage", QStringLiteral("Custom Messages"), "sbMessages");
+        addScrollPage(*m_mainPages, "tsFriendlyFire", QStringLiteral("Friendly Fire"), "sbFriendlyFire");
+    sbOrders = addScrollPage(*m_mainPages, "tsOrders", QStringLiteral("Orders"), "sbOrders");
+    sbTaunts = addScrollPage(*m_mainPages, "tsTaunts", QStringLiteral("Taunts"), "sbTaunts");
+    sbMisc = addScrollPage(*m_mainPages, "tsMisc", QStringLiteral("Misc / Other CTF"), "sbMisc");
+    sbMessages = addScrollPage(*m_mainPages, "tsUTMessage", QStringLiteral("Custom Messages"), "sbMessages");
     tsAcknowledge = pcMain->widget(0);
     tsFriendlyFire = pcMain->widget(1);
     tsOrders = pcMain->widget(2);
@@ -240,19 +271,20 @@ void TfrmMain::buildWindow()
         PageControlEasterEgg = new QTabWidget(tsSummon);
         PageControlEasterEgg->setObjectName(QStringLiteral("PageControlEasterEgg"));
         PageControlEasterEgg->setUsesScrollButtons(true);
-        sbHostileCreatures = addScrollPage(PageControlEasterEgg, "tsHostileCreatures",
+        m_summonPages = std::make_unique<TabPages>(PageControlEasterEgg);
+        sbHostileCreatures = addScrollPage(*m_summonPages, "tsHostileCreatures",
                                            QStringLiteral("Hostile Creatures"), "sbHostileCreatures");
         sbNonHostileCreatures =
-            addScrollPage(PageControlEasterEgg, "tsNonHostileCreatures",
-                          QStringLiteral("Non-Hostile Creatures"), "sbNonHostileCreatures");
-        sbBOTPlayers = addScrollPage(PageControlEasterEgg, "tsBotPlayers", QStringLiteral("BOT Players"),
-                                     "sbBOTPlayers");
-        sbWeapons = addScrollPage(PageControlEasterEgg, "tsWeapons", QStringLiteral("Weapons"), "sbWeapons");
-        sbItems = addScrollPage(PageControlEasterEgg, "tsItems", QStringLiteral("Items"), "sbItems");
+            addScrollPage(*m_summonPages, "tsNonHostileCreatures", QStringLiteral("Non-Hostile Creatures"),
+                          "sbNonHostileCreatures");
+        sbBOTPlayers =
+            addScrollPage(*m_summonPages, "tsBotPlayers", QStringLiteral("BOT Players"), "sbBOTPlayers");
+        sbWeapons = addScrollPage(*m_summonPages, "tsWeapons", QStringLiteral("Weapons"), "sbWeapons");
+        sbItems = addScrollPage(*m_summonPages, "tsItems", QStringLiteral("Items"), "sbItems");
         PageControlEasterEgg->setCurrentIndex(2);
         layout->addWidget(PageControlEasterEgg);
     }
-    pcMain->addTab(tsSummon, QStringLiteral("Summon"));
+    m_mainPages->addPage(tsSummon, QStringLiteral("Summon"));
 
     auto addTextPage = [this](const char* pageName, const QString& caption, const char* memoName,
                               int pixelSize) {
@@ -270,8 +302,8 @@ void TfrmMain::buildWindow()
             memo->setFont(font);
         }
         layout->addWidget(memo);
-        pcMain->addTab(page, caption);
-        pcMain->setTabVisible(pcMain->indexOf(page), false);
+        m_mainPages->addPage(page, caption);
+        m_mainPages->setPageVisible(page, false);
         return std::pair{page, memo};
     };
     std::tie(tsViewINIFile, memoUserINI) =
@@ -288,7 +320,8 @@ void TfrmMain::buildWindow()
 
     // Bottom band: launch options and the update button.
     auto* bottom = new QWidget(central);
-    bottom->setFixedHeight(42);
+    bottom->setMinimumHeight(42);
+    bottom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     auto* checks = new QVBoxLayout;
@@ -455,6 +488,16 @@ void TfrmMain::setActivePage(QWidget* page)
         activePage()->setFocus();
 }
 
+void TfrmMain::setPageVisible(QWidget* page, bool visible)
+{
+    m_mainPages->setPageVisible(page, visible);
+}
+
+bool TfrmMain::isPageVisible(QWidget* page) const
+{
+    return m_mainPages->isPageVisible(page);
+}
+
 QWidget* TfrmMain::activePage() const
 {
     return m_pageStack->currentWidget() == tsLoadingConfiguration ? tsLoadingConfiguration
@@ -491,7 +534,7 @@ void TfrmMain::FormCreate()
     guarded([this] { ReadSettings(); });
     SetScrollSteps();
     SetControlHints();
-    pcMain->setTabVisible(pcMain->indexOf(tsSummon), m_settings->readBool(settings::EasterEggFound));
+    setPageVisible(tsSummon, m_settings->readBool(settings::EasterEggFound));
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -499,7 +542,16 @@ void TfrmMain::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        // Some window managers take the place of a window not yet shown for
+        // its client area; once the frame is known the frame goes where it
+        // was stored.
+        if (m_framePosition && frameGeometry().topLeft() != *m_framePosition && !isMaximized())
+            move(*m_framePosition);
         guarded([this] { FormShow(); });
+        // Start-up ends here even when one of its steps failed: from now on
+        // edits count and the line list follows the working copy.
+        m_workingCopy.setLoading(false);
+        guarded([this] { ReloadLines(); });
     }
 }
 
@@ -577,7 +629,7 @@ void TfrmMain::ReadSettings()
     menuSyncCTFCommands->setChecked(m_settings->readBool(settings::SyncCTFCommands));
     menuSyncMessageCommands->setChecked(m_settings->readBool(settings::SyncCustomMessageCommands));
     menuShowCustomMessagesPage->setChecked(m_settings->readBool(settings::ShowCustomMessagePage));
-    pcMain->setTabVisible(pcMain->indexOf(tsUTMessage), menuShowCustomMessagesPage->isChecked());
+    setPageVisible(tsUTMessage, menuShowCustomMessagesPage->isChecked());
     miAllowSpeechBindingsToPrint->setChecked(m_settings->readBool(settings::AllowPrintOfSpeechBindings));
     miAllowSummonBindingsToPrint->setChecked(m_settings->readBool(settings::AllowPrintOfSummonBindings));
     miAllowCustomMessageBindingsToPrint->setChecked(
@@ -599,8 +651,27 @@ void TfrmMain::RestoreWindowBounds()
     const int left = m_settings->readInteger(settings::FormLeft);
     const int width = m_settings->readInteger(settings::FormWidth);
     const int height = m_settings->readInteger(settings::FormHeight);
-    move(left, top);
     resize(width > 0 ? width : this->width(), height > 0 ? height : this->height());
+    // The stored place is the frame's, title bar included; move() places the frame.
+    m_framePosition = titleBarOnScreen(QPoint(left, top), frameGeometry().size());
+    move(*m_framePosition);
+}
+
+QPoint TfrmMain::titleBarOnScreen(QPoint framePosition, QSize frameSize)
+{
+    // A window whose title bar is off every screen cannot be moved back: keep
+    // the top edge on the screen and enough of the title bar to grab.
+    constexpr int kGrip = 100;
+    const QPoint grip = framePosition + QPoint(qMin(frameSize.width(), kGrip * 2) / 2, 0);
+    QScreen* screen = QGuiApplication::screenAt(grip);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return framePosition;
+    const QRect area = screen->availableGeometry();
+    const int x = qBound(area.left() - frameSize.width() + kGrip, framePosition.x(), area.right() - kGrip);
+    const int y = qBound(area.top(), framePosition.y(), qMax(area.top(), area.bottom() - kGrip));
+    return {x, y};
 }
 
 void TfrmMain::SaveWindowBounds()
@@ -646,21 +717,49 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     if (event->type() == QEvent::Wheel) {
-        // One notch moves a page by exactly one panel.
-        for (QScrollArea* box :
-             {sbAcknowledge, sbFriendlyFire, sbOrders, sbTaunts, sbMisc, sbMessages, sbHostileCreatures,
-              sbNonHostileCreatures, sbBOTPlayers, sbWeapons, sbItems}) {
-            if (box && watched == box->viewport()) {
-                auto* wheel = static_cast<QWheelEvent*>(event);
-                const int notches = wheel->angleDelta().y() / 120;
-                QScrollBar* bar = box->verticalScrollBar();
-                bar->setValue(bar->value() - notches * bar->singleStep());
-                event->accept();
+        if (QScrollArea* box = scrollBoxAround(watched)) {
+            if (scrollByWheel(box, static_cast<QWheelEvent*>(event)))
                 return true;
-            }
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QScrollArea* TfrmMain::scrollBoxAround(QObject* watched) const
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return nullptr;
+    for (QScrollArea* box : {sbAcknowledge, sbFriendlyFire, sbOrders, sbTaunts, sbMisc, sbMessages,
+                             sbHostileCreatures, sbNonHostileCreatures, sbBOTPlayers, sbWeapons, sbItems}) {
+        if (box && (box == widget || box->isAncestorOf(widget)))
+            return box;
+    }
+    return nullptr;
+}
+
+bool TfrmMain::scrollByWheel(QScrollArea* box, QWheelEvent* wheel)
+{
+    // One notch (120) moves a page by exactly one panel, wherever the pointer
+    // is on it, also over a panel's controls or the scroll bar. Fine wheels
+    // and touchpads send parts of a notch: they add up until a step is due.
+    QScrollBar* bar = box->verticalScrollBar();
+    const int angle = wheel->angleDelta().y();
+    if (angle != 0) {
+        int& pending = m_wheelRemainder[box];
+        if ((pending < 0) != (angle < 0))
+            pending = 0;
+        pending += angle;
+        const int notches = pending / 120;
+        pending -= notches * 120;
+        bar->setValue(bar->value() - notches * bar->singleStep());
+    } else if (const int pixels = wheel->pixelDelta().y(); pixels != 0) {
+        bar->setValue(bar->value() - pixels);
+    } else {
+        return false;
+    }
+    wheel->accept();
+    return true;
 }
 
 // ---------------------------------------------------------------------------

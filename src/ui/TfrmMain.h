@@ -4,12 +4,16 @@
 #include "config/Settings.h"
 #include "config/WorkingCopy.h"
 #include "ui/Dialogs.h"
+#include "ui/TabPages.h"
 #include "voice/ControlFileDialogs.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,7 @@ class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 class QTabWidget;
+class QWheelEvent;
 class TVoicePackClass;
 
 namespace platform {
@@ -99,6 +104,9 @@ public:
     // Makes a page the active one; the Loading page covers the tabs.
     void setActivePage(QWidget* page);
     QWidget* activePage() const;
+    // Shows or hides a page of the main tabs; a hidden page has no tab at all.
+    void setPageVisible(QWidget* page, bool visible);
+    bool isPageVisible(QWidget* page) const;
 
     // Runs one user action: an error it raises is shown in an error box and
     // the program goes on.
@@ -121,7 +129,7 @@ protected:
 private:
     void buildWindow();
     void buildMenus();
-    QScrollArea* addScrollPage(QTabWidget* tabs, const char* pageName, const QString& caption,
+    QScrollArea* addScrollPage(TabPages& pages, const char* pageName, const QString& caption,
                                const char* scrollName);
 
     void FormCreate();
@@ -130,6 +138,7 @@ private:
     void FormClose();
     void FormDestroy();
     void chooseUserConfigurationAtStartup();
+    void loadValidatedUserConfiguration(const std::string& path);
     void restoreViewIniPage();
     void loadHelpPage(const char* fileName, QPlainTextEdit* memo);
 
@@ -155,6 +164,9 @@ private:
     void setAutoConnectAddress(const QString& address);
 
     void setNameBoxText(const QString& name);
+    static QPoint titleBarOnScreen(QPoint framePosition, QSize frameSize);
+    QScrollArea* scrollBoxAround(QObject* watched) const;
+    bool scrollByWheel(QScrollArea* box, QWheelEvent* wheel);
     void pumpEvents();
     void showWarning(const QString& text);
     QString fileDialogTitle() const;
@@ -186,6 +198,10 @@ private:
     bool m_shown = false;
     bool m_fillingNameBox = false;
     Dialogs::FileRequest m_openDialog;
+    std::unique_ptr<TabPages> m_mainPages;
+    std::unique_ptr<TabPages> m_summonPages;
+    QHash<QScrollArea*, int> m_wheelRemainder;
+    std::optional<QPoint> m_framePosition;
 
 public:
     // Widgets, named as in the window's design.

@@ -2,6 +2,7 @@
 // Read Me and FAQs, and the about box.
 
 #include "config/FileIo.h"
+#include "config/HiddenPasswords.h"
 #include "config/StringList.h"
 #include "config/Text.h"
 #include "config/unitGlobals.h"
@@ -34,20 +35,15 @@ QString pageText(const std::string& text)
     return shown;
 }
 
-// An admin login line shown up to its command word: the password after it
-// never reaches the screen.
-std::string withoutPassword(const std::string& line, size_t commandWordAt)
-{
-    return line.substr(0, commandWordAt + std::string_view("ADMINLOGIN").size());
-}
-
 } // namespace
 
 void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
 {
     std::vector<std::string> found;
     FindFilesRecursive(found, m_programDirectory, fileName);
-    const std::string path = m_programDirectory + fileName;
+    // The program's own files are found in any letter case (README.TXT too).
+    const std::optional<std::string> present = fileio::findFileIgnoringCase(m_programDirectory, fileName);
+    const std::string path = m_programDirectory + present.value_or(fileName);
     if (found.empty()) {
         // Creates the file with the page's present text, empty at start-up.
         StringList lines;
@@ -56,7 +52,7 @@ void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
                 lines.append(latin1(line));
         }
         lines.SaveToFile(path);
-    } else if (fileio::fileExists(path)) {
+    } else if (present) {
         StringList lines;
         lines.LoadFromFile(path);
         memo->clear();
@@ -77,7 +73,7 @@ void TfrmMain::LoadFaqs()
 void TfrmMain::menuShowReadMeClick()
 {
     const bool shown = menuShowReadMe->isChecked();
-    pcMain->setTabVisible(pcMain->indexOf(tsReadme), shown);
+    setPageVisible(tsReadme, shown);
     if (shown)
         setActivePage(tsReadme);
 }
@@ -85,7 +81,7 @@ void TfrmMain::menuShowReadMeClick()
 void TfrmMain::menuShowFAQsClick()
 {
     const bool shown = menuShowFAQs->isChecked();
-    pcMain->setTabVisible(pcMain->indexOf(tsFAQs), shown);
+    setPageVisible(tsFAQs, shown);
     if (shown)
         setActivePage(tsFAQs);
 }
@@ -105,7 +101,7 @@ void TfrmMain::menuShowUserINIPageClick()
     menuShowEntireINIFile->setEnabled(shown);
     m_settings->writeBool(settings::ShowIniViewingPage, shown);
     QWidget* active = activePage();
-    pcMain->setTabVisible(pcMain->indexOf(tsViewINIFile), shown);
+    setPageVisible(tsViewINIFile, shown);
     if (active != tsViewINIFile)
         setActivePage(active);
 }
@@ -138,19 +134,16 @@ void TfrmMain::RefreshIniPage()
     memoUserINI->clear();
     if (!m_workingCopy.isLoaded())
         return;
+    // The page shows the working copy as it is on disk, also after writes
+    // that did not reload the line list.
+    ReloadLines();
     std::string text;
     if (menuOnlyShowKeyMappings->isChecked()) {
         text = PlayerSectionText() + SpeechBindingsText() + MessageBindingsText() + SummonBindingsText() +
                AdminLoginText();
     } else {
         for (const std::string& line : m_workingCopy.lines()) {
-            if (IsBindingOfKind(line, MappingKind::AdminLogin)) {
-                const size_t mapping = line.find('=') + 1;
-                text +=
-                    withoutPassword(line, mapping + text::upperCase(line.substr(mapping)).find("ADMINLOGIN"));
-            } else {
-                text += line;
-            }
+            text += HideAdminLoginPasswords(line);
             text += kCrLf;
         }
     }
@@ -169,18 +162,25 @@ std::string TfrmMain::PlayerSectionText()
     return joinLines(lines);
 }
 
-// The [Engine.Input] entries holding word, after the first line given.
+// The [Engine.Input] entries holding word, after the first line given. An
+// entry is shown without any admin login password, and unless the word is
+// the admin login's own it is also tested without it: a password must
+// neither be seen nor decide where its line is listed.
 static std::vector<std::string> inputEntriesHolding(WorkingCopy& copy, const std::string& firstLine,
                                                     std::string_view word)
 {
+    const bool adminLogin = word == "ADMINLOGIN ";
     std::vector<std::string> lines{firstLine};
     if (!copy.isLoaded())
         return lines;
     StringList entries;
     copy.iniFile()->ReadSectionValues("Engine.Input", entries);
     for (const std::string& entry : entries) {
-        if (!entry.empty() && entry.front() != ';' && text::upperCase(entry).find(word) != std::string::npos)
-            lines.push_back(entry);
+        if (entry.empty() || entry.front() == ';')
+            continue;
+        std::string shown = HideAdminLoginPasswords(entry);
+        if (text::upperCase(adminLogin ? entry : shown).find(word) != std::string::npos)
+            lines.push_back(std::move(shown));
     }
     return lines;
 }
@@ -204,9 +204,8 @@ std::string TfrmMain::AdminLoginText()
 {
     std::vector<std::string> lines = inputEntriesHolding(m_workingCopy, " ", "ADMINLOGIN ");
     for (size_t i = 1; i < lines.size(); ++i) {
-        std::string& entry = lines[i];
+        const std::string& entry = lines[i];
         const std::string key = entry.substr(0, entry.find('='));
-        entry = withoutPassword(entry, text::upperCase(entry).find("ADMINLOGIN "));
         menuAdminLoginWizard->setText(QStringLiteral("Admin Login (") + q(key) + QStringLiteral(")"));
     }
     return joinLines(lines);

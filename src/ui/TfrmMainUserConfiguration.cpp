@@ -85,6 +85,18 @@ void TfrmMain::LoadUserConfiguration(const std::string& path)
         }
     }
 
+    try {
+        loadValidatedUserConfiguration(path);
+    } catch (...) {
+        // Nothing of a file that failed half-way stays loaded: no view on
+        // the working copy, no file information, no editing.
+        CloseUserConfiguration();
+        throw;
+    }
+}
+
+void TfrmMain::loadValidatedUserConfiguration(const std::string& path)
+{
     const std::string folder = ExtractFileDir(path);
     const std::string name = ExtractFileName(path);
     m_settings->writeString(settings::UserIniFilePath, folder);
@@ -134,7 +146,7 @@ void TfrmMain::restoreViewIniPage()
 {
     const bool visible = m_settings->readBool(settings::ShowIniViewingPage);
     menuShowUserINIPage->setChecked(visible);
-    pcMain->setTabVisible(pcMain->indexOf(tsViewINIFile), visible);
+    setPageVisible(tsViewINIFile, visible);
     menuOnlyShowKeyMappings->setEnabled(visible);
     menuShowEntireINIFile->setEnabled(visible);
     menuOnlyShowKeyMappings->setChecked(m_settings->readBool(settings::ShowSpeechBindingsOnly));
@@ -145,8 +157,9 @@ void TfrmMain::restoreViewIniPage()
 
 void TfrmMain::CloseUserConfiguration()
 {
-    EnableEditing(false);
+    // Released first, so the update button sees that no file is loaded.
     m_workingCopy.close();
+    EnableEditing(false);
     lblFileDirectory->setText(QStringLiteral("Directory: "));
     lblOpenUserINIFile->setText(QStringLiteral("File Name: "));
     lblModified->setText(QStringLiteral("Modified: "));
@@ -157,7 +170,7 @@ void TfrmMain::CloseUserConfiguration()
     ClearSummonPanels();
     m_workingCopy.lines().clear();
     memoUserINI->clear();
-    pcMain->setTabVisible(pcMain->indexOf(tsViewINIFile), false);
+    setPageVisible(tsViewINIFile, false);
 }
 
 void TfrmMain::SetModified(bool value)
@@ -180,8 +193,12 @@ void TfrmMain::EnableEditing(bool enabled)
     for (QWidget* w : {static_cast<QWidget*>(cbVoicePacks), static_cast<QWidget*>(ckbLaunchUT),
                        static_cast<QWidget*>(editUserName), static_cast<QWidget*>(cbTeamSelection)})
         w->setEnabled(enabled);
-    menuOptions->menuAction()->setEnabled(enabled);
-    menuView->menuAction()->setEnabled(enabled);
+    // The menu widget and its entry in the menu bar are enabled separately:
+    // an entry that opens a disabled menu shows entries nobody can choose.
+    for (QMenu* menu : {menuOptions, menuView}) {
+        menu->setEnabled(enabled);
+        menu->menuAction()->setEnabled(enabled);
+    }
     menuPrint->setEnabled(enabled);
     UpdateSaveButton();
 }
@@ -223,8 +240,18 @@ void TfrmMain::miOpenUserINIClick()
         return;
     CloseUserConfiguration();
     LoadUserConfiguration(localPath(*picked));
+    if (!m_workingCopy.isLoaded())
+        return;
+    // The switch shows the name kept in the voice map file; the opened file
+    // keeps its own, as at start-up.
+    const std::string name = ReadPlayerName();
     cbVoicePacks->setCurrentIndex(FindVoicePackIndex());
     cbVoicePacksChange();
+    setNameBoxText(q(name));
+    m_workingCopy.iniFile()->WriteString(kDefaultPlayer, "Name", name);
+    if (m_voiceMapIni)
+        m_voiceMapIni->WriteString(kDefaultPlayer, "Name", name);
+    ReloadLines();
     SetModified(false);
 }
 
@@ -234,10 +261,13 @@ void TfrmMain::miOpenUserINIClick()
 void TfrmMain::OpenVoiceMapFile(const std::string& name)
 {
     CheckVoiceMapFileName(name);
-    if (!fileio::fileExists(m_programDirectory + name))
+    std::optional<std::string> present = fileio::findFileIgnoringCase(m_programDirectory, name);
+    if (!present)
         CreateMissingVoiceMapFiles();
-    m_voiceMapIni = std::make_unique<IniFile>(m_programDirectory + name);
-    m_voiceMapName = name;
+    // A map file kept in another letter case is the pack's file all the same.
+    const std::string fileName = present.value_or(name);
+    m_voiceMapIni = std::make_unique<IniFile>(m_programDirectory + fileName);
+    m_voiceMapName = fileName;
 }
 
 void TfrmMain::CreateMissingVoiceMapFiles()

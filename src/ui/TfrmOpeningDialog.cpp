@@ -5,12 +5,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+#ifdef _WIN32
+const QString kExampleLocation = QStringLiteral("C:\\UnrealTournament\\System\\user.ini");
+#else
+const QString kExampleLocation = QStringLiteral("~/.utpg/System/User.ini");
+#endif
+
+} // namespace
+
 TfrmOpeningDialog::TfrmOpeningDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmOpeningDialog"));
     setWindowTitle(QStringLiteral("Tessavox Utility"));
-    setFixedSize(254, 208);
+    // The design size is the least: a larger desktop font gets the room it needs.
+    setMinimumSize(254, 208);
 
     auto* layout = new QVBoxLayout(this);
     const QString navy = QStringLiteral("color: navy;");
@@ -29,9 +40,10 @@ TfrmOpeningDialog::TfrmOpeningDialog(QWidget* parent)
         QStringLiteral("Please locate your Unreal Tournament User Configuration file. (aka: User.ini)"), box);
     locate->setWordWrap(true);
     locate->setAlignment(Qt::AlignCenter);
-    auto* example =
-        new QLabel(QStringLiteral("Example of Location: C:\\UnrealTournament\\System\\user.ini"), box);
-    example->setWordWrap(true);
+    // The example names the player's own system; the path stands on a line
+    // of its own, so it is never broken in the middle.
+    auto* example = new QLabel(QStringLiteral("Example of Location:\n") + kExampleLocation, box);
+    example->setObjectName(QStringLiteral("lblExample"));
     example->setAlignment(Qt::AlignCenter);
     QFont small = example->font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
@@ -58,4 +70,5 @@ TfrmOpeningDialog::TfrmOpeningDialog(QWidget* parent)
     button->setMinimumHeight(buttonText->fontMetrics().lineSpacing() * 2 + 8);
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(button);
+    resize(sizeHint().expandedTo(minimumSize()));
 }

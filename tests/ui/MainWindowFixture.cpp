@@ -1,5 +1,8 @@
 #include "MainWindowFixture.h"
 
+#include <QMenuBar>
+#include <QTest>
+
 const QString MainWindowTest::kBackupMessage =
     QStringLiteral("Your current Unreal Tournament user configuration file has been backed-up as:\n\r");
 
@@ -32,4 +35,20 @@ TfrmMain& MainWindowTest::startWithSample()
     dialogs.message(Dialogs::MessageKind::Information,
                     kBackupMessage + QString::fromStdString(gameDir.file("backup-User.ini")));
     return start();
+}
+
+bool MainWindowTest::chooseFromMenu(QMenu* menu, QAction* entry)
+{
+    QMenuBar* bar = window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!menu->isVisible())
+        return false;
+    bool chosen = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(entry, &QAction::triggered, [&chosen] { chosen = true; });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QObject::disconnect(connection);
+    if (menu->isVisible())
+        menu->close();
+    return chosen;
 }

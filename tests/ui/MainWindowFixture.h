@@ -8,7 +8,9 @@
 #include "platform/ProgramLauncher.h"
 #include "ui/TfrmMain.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -62,6 +64,11 @@ protected:
     TfrmMain& start();
     // A later run on the sample User.ini, with its backup message answered.
     TfrmMain& startWithSample();
+
+    // Opens menu from the menu bar and clicks entry, as a player does with
+    // the mouse; false when the entry could not be chosen (a disabled menu
+    // or entry, or a menu that did not open).
+    bool chooseFromMenu(QMenu* menu, QAction* entry);
 
     template <typename T> T* find(const char* name) const
     {

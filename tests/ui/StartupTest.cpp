@@ -1,16 +1,22 @@
 #include "MainWindowFixture.h"
 #include "config/StringList.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <filesystem>
@@ -115,8 +121,8 @@ TEST_F(StartupTest, SettingsAreAppliedToMenusAndWindowBounds)
     EXPECT_FALSE(window->menuSyncCTFCommands->isChecked());
     EXPECT_FALSE(window->menuSyncMessageCommands->isChecked());
     EXPECT_FALSE(window->menuShowCustomMessagesPage->isChecked());
-    EXPECT_FALSE(window->pcMain->isTabVisible(window->pcMain->indexOf(window->tsUTMessage)));
-    EXPECT_TRUE(window->pcMain->isTabVisible(window->pcMain->indexOf(window->tsSummon)));
+    EXPECT_FALSE(window->isPageVisible(window->tsUTMessage));
+    EXPECT_TRUE(window->isPageVisible(window->tsSummon));
     EXPECT_FALSE(window->miAllowSummonBindingsToPrint->isChecked());
     EXPECT_TRUE(window->miAllowSpeechBindingsToPrint->isChecked());
     EXPECT_EQ(window->width(), 700);
@@ -188,4 +194,142 @@ TEST_F(StartupTest, HintsFollowTheSetting)
     EXPECT_TRUE(hover(window->lblModified));
     EXPECT_EQ(QToolTip::text(), window->lblModified->toolTip());
     QToolTip::hideText();
+}
+
+namespace {
+
+void sendWheel(QWidget* target, QPoint angle, QPoint pixels = {})
+{
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent event(at, target->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+TEST_F(StartupTest, WheelPartsAddUpAndANotchIsOneStepAnywhereOnThePage)
+{
+    startWithSample();
+    QScrollArea* box = window->sbAcknowledge;
+    auto* button = new QPushButton(QStringLiteral("on a panel"), box->widget());
+    box->widget()->setMinimumHeight(3000);
+    QApplication::processEvents();
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 300);
+
+    // A fine wheel: eight eighths of a notch make one step, not before.
+    for (int i = 0; i < 7; ++i)
+        sendWheel(box->viewport(), {0, -15});
+    EXPECT_EQ(bar->value(), 0);
+    sendWheel(box->viewport(), {0, -15});
+    EXPECT_EQ(bar->value(), 63);
+
+    sendWheel(button, {0, -60});
+    sendWheel(button, {0, -60});
+    EXPECT_EQ(bar->value(), 126) << "a notch over a panel's control scrolls the page";
+    sendWheel(bar, {0, -120});
+    EXPECT_EQ(bar->value(), 189) << "a notch over the scroll bar is one step too";
+    sendWheel(box->viewport(), {0, 120});
+    EXPECT_EQ(bar->value(), 126);
+
+    // Touchpads that give only pixels move by those pixels.
+    sendWheel(box->viewport(), {}, {0, -10});
+    EXPECT_EQ(bar->value(), 136);
+}
+
+TEST_F(StartupTest, HiddenPagesHaveNoTabAndEveryShownTabCanBeReached)
+{
+    {
+        IniFile settings(settingsPath());
+        settings.WriteString("Tessavox", "ShowIniViewingPage", "1");
+        settings.WriteString("Tessavox", "EasterEggFound", "1");
+        settings.WriteString("Tessavox", "ShowCustomMessagePage", "0");
+    }
+    startWithSample();
+    ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowReadMe));
+    const QList<QWidget*> shown = {window->tsAcknowledge, window->tsFriendlyFire, window->tsOrders,
+                                   window->tsTaunts,      window->tsMisc,         window->tsSummon,
+                                   window->tsViewINIFile, window->tsReadme};
+    QTabWidget* tabs = window->pcMain;
+    ASSERT_EQ(tabs->count(), shown.size());
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_EQ(tabs->widget(i), shown[i]) << "tabs keep their fixed order";
+
+    QList<QWidget*> reached;
+    for (int i = 0; i < 2 * tabs->count(); ++i) {
+        QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+        if (!reached.contains(tabs->currentWidget()))
+            reached.append(tabs->currentWidget());
+    }
+    EXPECT_EQ(reached.size(), shown.size());
+    for (QWidget* page : {window->tsUTMessage, window->tsFAQs, window->tsLoadingConfiguration})
+        EXPECT_FALSE(reached.contains(page));
+
+    // By mouse, at the design size and at the smallest: scroll the tab bar
+    // with its arrows until the tab shows whole, then click it.
+    QTabBar* bar = tabs->tabBar();
+    for (QSize size : {QSize(631, 660), window->minimumSize()}) {
+        window->resize(size);
+        QApplication::processEvents();
+        for (int i = 0; i < tabs->count(); ++i) {
+            for (int tries = 0; tries < 2 * tabs->count(); ++tries) {
+                QRect free = bar->rect();
+                QToolButton* arrowTowards = nullptr;
+                for (QToolButton* arrow : bar->findChildren<QToolButton*>()) {
+                    if (!arrow->isVisible())
+                        continue;
+                    free = free.intersected(
+                        arrow->x() > bar->width() / 2
+                            ? QRect(0, 0, arrow->x(), bar->height())
+                            : QRect(arrow->geometry().right() + 1, 0, bar->width(), bar->height()));
+                    const bool rightArrow = arrow->arrowType() == Qt::RightArrow;
+                    if (rightArrow == (bar->tabRect(i).right() > free.right()))
+                        arrowTowards = arrow;
+                }
+                if (free.contains(bar->tabRect(i)) || !arrowTowards)
+                    break;
+                ASSERT_TRUE(arrowTowards->isEnabled()) << "tab " << i << " at " << size.width();
+                QTest::mouseClick(arrowTowards, Qt::LeftButton);
+            }
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            EXPECT_EQ(tabs->currentIndex(), i) << tabs->tabText(i).toStdString() << " at " << size.width();
+        }
+    }
+}
+
+TEST_F(StartupTest, VoicePackNamesAreShownInFull)
+{
+    startWithSample();
+    QComboBox* box = window->cbVoicePacks;
+    const QFontMetrics metrics(box->font());
+    for (int i = 0; i < box->count(); ++i) {
+        EXPECT_LE(metrics.horizontalAdvance(box->itemText(i)), box->lineEdit()->width())
+            << box->itemText(i).toStdString();
+    }
+    EXPECT_EQ(box->view()->textElideMode(), Qt::ElideNone);
+}
+
+TEST_F(StartupTest, TheTitleBarIsAlwaysOnAScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct
+    {
+        int top, left;
+    } cases[] = {{-10, 10}, {10, -5000}, {5000, 5000}, {-3000, -3000}};
+    for (const auto& c : cases) {
+        IniFile settings(settingsPath());
+        settings.WriteInteger("Tessavox_MAIN_FORM", "FormTop", c.top);
+        settings.WriteInteger("Tessavox_MAIN_FORM", "FormLeft", c.left);
+        if (!exists(gameDir.file("backup-User.ini")))
+            startWithSample();
+        else
+            start();
+        const QRect frame = window->frameGeometry();
+        EXPECT_GE(frame.top(), screen.top()) << c.top << "," << c.left;
+        EXPECT_LT(frame.top(), screen.bottom() - 50) << c.top << "," << c.left;
+        EXPECT_GE(frame.right(), screen.left() + 50) << c.top << "," << c.left;
+        EXPECT_LT(frame.left(), screen.right() - 50) << c.top << "," << c.left;
+        window.reset();
+    }
 }

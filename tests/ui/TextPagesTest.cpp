@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -41,7 +43,7 @@ protected:
             writeBytes(settingsPath(), readBytes(settingsPath()) + settings);
         start();
     }
-    bool tabShown(QWidget* page) const { return window->pcMain->isTabVisible(window->pcMain->indexOf(page)); }
+    bool tabShown(QWidget* page) const { return window->isPageVisible(page); }
     std::string pageText() const { return window->memoUserINI->toPlainText().toStdString(); }
 };
 
@@ -73,7 +75,7 @@ TEST_F(TextPagesTest, DisplayModesSwitchAndAreRemembered)
     EXPECT_EQ(pageText().find("s3cret"), std::string::npos);
 
     // Clicking the checked entry switches to the extract.
-    window->menuShowEntireINIFile->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuShowEntireINIFile));
     EXPECT_TRUE(window->menuOnlyShowKeyMappings->isChecked());
     EXPECT_FALSE(window->menuShowEntireINIFile->isChecked());
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowEntireINIFile", ""), "0");
@@ -82,7 +84,7 @@ TEST_F(TextPagesTest, DisplayModesSwitchAndAreRemembered)
     EXPECT_NE(pageText().find("F4=summon unreali.titan"), std::string::npos);
     EXPECT_EQ(pageText().find("s3cret"), std::string::npos);
 
-    window->menuOnlyShowKeyMappings->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuOnlyShowKeyMappings));
     EXPECT_TRUE(window->menuShowEntireINIFile->isChecked());
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowEntireINIFile", ""), "1");
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowSpeechBindingsOnly", ""), "0");
@@ -116,14 +118,14 @@ TEST_F(TextPagesTest, ShowingTheIniPageNeitherSwitchesToItNorHidesTheEntries)
     startWithSample();
     EXPECT_FALSE(tabShown(window->tsViewINIFile));
     EXPECT_FALSE(window->menuOnlyShowKeyMappings->isEnabled());
-    window->menuShowUserINIPage->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuShowUserINIPage));
     EXPECT_TRUE(tabShown(window->tsViewINIFile));
     EXPECT_EQ(window->activePage(), window->tsAcknowledge);
     EXPECT_TRUE(window->menuOnlyShowKeyMappings->isEnabled());
     EXPECT_TRUE(window->menuShowEntireINIFile->isEnabled());
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowIniViewingPage", ""), "1");
 
-    window->menuShowUserINIPage->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuShowUserINIPage));
     EXPECT_FALSE(tabShown(window->tsViewINIFile));
     EXPECT_FALSE(window->menuShowEntireINIFile->isEnabled());
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowIniViewingPage", ""), "0");
@@ -140,12 +142,12 @@ TEST_F(TextPagesTest, HelpPagesShowTheirFilesAndToggle)
     EXPECT_FALSE(exists(programDir.file("FAQS.txt")));
     EXPECT_FALSE(tabShown(window->tsReadme));
 
-    window->menuShowReadMe->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowReadMe));
     EXPECT_TRUE(tabShown(window->tsReadme));
     EXPECT_EQ(window->activePage(), window->tsReadme);
-    window->menuShowFAQs->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowFAQs));
     EXPECT_EQ(window->activePage(), window->tsFAQs);
-    window->menuShowReadMe->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowReadMe));
     EXPECT_FALSE(tabShown(window->tsReadme));
 
     window.reset();
@@ -158,5 +160,57 @@ TEST_F(TextPagesTest, AboutOpensTheAboutBox)
 {
     startWithSample();
     dialogs.about();
-    window->menuAbout->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuAbout));
+}
+
+TEST_F(TextPagesTest, NoAdminLoginPasswordIsShownWhereverTheCommandStands)
+{
+    writeBytes(userIni(), "[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceMaleOne\r\n"
+                          "[Engine.Input]\r\nF1=Jump\r\nF9=adminlogin s3cret | say hi\r\n"
+                          "F10=say hi | adminlogin t0psecret\r\nF11=adminlogin speechless\r\n");
+    writeBytes(gameDir.file("backup-User.ini"), "");
+    rememberUserIni(userIni());
+    settingsFile().WriteString("Tessavox", "ShowIniViewingPage", "1");
+    start();
+    window->setActivePage(window->tsViewINIFile);
+    for (bool extract : {false, true}) {
+        if (extract) {
+            ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuShowEntireINIFile));
+        }
+        const std::string text = pageText();
+        for (const char* secret : {"s3cret", "t0psecret", "speechless"})
+            EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in " << text;
+        EXPECT_NE(text.find("F9=adminlogin | say hi"), std::string::npos) << text;
+        EXPECT_NE(text.find("F10=say hi | adminlogin"), std::string::npos) << text;
+    }
+    EXPECT_EQ(window->menuAdminLoginWizard->text(), "Admin Login (F11)");
+}
+
+TEST_F(TextPagesTest, TheEntireFileIsShownAsItIsOnDisk)
+{
+    // The sample has no voice: start-up writes one into the working copy.
+    settingsFile().WriteString("Tessavox", "ShowIniViewingPage", "1");
+    startWithSample();
+    QTabBar* tabs = window->pcMain->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {},
+                      tabs->tabRect(window->pcMain->indexOf(window->tsViewINIFile)).center());
+    ASSERT_EQ(window->activePage(), window->tsViewINIFile);
+    EXPECT_NE(pageText().find("voice=BotPack.VoiceMaleOne"), std::string::npos);
+
+    // A game option is written without a reload of the line list.
+    ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuAllowBossSkinUT));
+    ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuShowEntireINIFile));
+    ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuShowEntireINIFile));
+    EXPECT_NE(pageText().find("HasBeatenGame=True"), std::string::npos);
+}
+
+TEST_F(TextPagesTest, HelpFilesAreFoundInAnyLetterCase)
+{
+    writeBytes(programDir.file("README.TXT"), "Upper case read me\r\n");
+    writeBytes(programDir.file("faqs.txt"), "Lower case answers\r\n");
+    startWithSample();
+    EXPECT_EQ(window->memoReadme->toPlainText(), "Upper case read me");
+    EXPECT_EQ(window->memoFAQs->toPlainText(), "Lower case answers");
+    EXPECT_FALSE(exists(programDir.file("readme.txt")));
+    EXPECT_FALSE(exists(programDir.file("FAQS.txt")));
 }

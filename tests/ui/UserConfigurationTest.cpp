@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -275,11 +277,15 @@ TEST_F(UserConfigurationTest, ReopenLoadsTheNewFileAndKeepsItsTeam)
                       "[Engine.Input]\r\nF1=Jump\r\n");
     dialogs.openFile(qs(other)).message(Dialogs::MessageKind::Information,
                                         kBackupMessage + qs(gameDir.file("backup-Other.ini")));
-    window->miOpenUserINI->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->miOpenUserINI));
 
     EXPECT_EQ(window->windowTitle().toStdString(), "Tessavox - " + other);
-    // The voice pack's own map file keeps the name it was made with.
-    EXPECT_EQ(window->editUserName->text(), "Player");
+    // The opened file keeps its own player name, as at start-up, though the
+    // voice pack's map file was made with another.
+    EXPECT_EQ(window->editUserName->text(), "Other");
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("DefaultPlayer", "Name", ""), "Other");
+    EXPECT_EQ(IniFile(programDir.file("BotPack.VoiceFemaleTwo.MAP")).ReadString("DefaultPlayer", "Name", ""),
+              "Other");
     EXPECT_EQ(window->cbTeamSelection->currentText(), "Green");
     EXPECT_EQ(window->cbVoicePacks->currentIndex(), window->FindVoicePackIndex());
     EXPECT_EQ(window->voiceMapName(), "BotPack.VoiceFemaleTwo.MAP");
@@ -343,17 +349,17 @@ TEST_F(UserConfigurationTest, GameOptionsToggleTheirKeys)
     EXPECT_FALSE(window->menuAllowBossSkinUT->isChecked());
     EXPECT_FALSE(window->menuAutoWeaponSwitching->isChecked()); // bNeverAutoSwitch=True
 
-    window->menuAllowBossSkinUT->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuAllowBossSkinUT));
     EXPECT_TRUE(window->menuAllowBossSkinUT->isChecked());
     EXPECT_EQ(IniFile(workingCopyPath()).ReadString("Botpack.Ladder", "HasBeatenGame", ""), "True");
     EXPECT_TRUE(window->IsModified());
-    window->menuAllowBossSkinUT->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuAllowBossSkinUT));
     EXPECT_EQ(IniFile(workingCopyPath()).ReadString("Botpack.Ladder", "HasBeatenGame", ""), "False");
 
-    window->menuAutoWeaponSwitching->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuAutoWeaponSwitching));
     EXPECT_TRUE(window->menuAutoWeaponSwitching->isChecked());
     EXPECT_EQ(IniFile(workingCopyPath()).ReadString("Engine.PlayerPawn", "bNeverAutoSwitch", ""), "False");
-    window->menuAutoWeaponSwitching->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuAutoWeaponSwitching));
     EXPECT_EQ(IniFile(workingCopyPath()).ReadString("Engine.PlayerPawn", "bNeverAutoSwitch", ""), "True");
 
     window->SetModified(false);
@@ -387,4 +393,85 @@ TEST_F(UserConfigurationTest, AVoiceThatWouldLeaveTheProgramFolderIsRefused)
     start();
     EXPECT_FALSE(exists(programDir.file("../../escape.MAP")));
     EXPECT_FALSE(window->editUserName->isEnabled());
+}
+
+TEST_F(UserConfigurationTest, OptionsMenuOpensWithItsAccessKeyAfterALoad)
+{
+    startWithSample();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(window->menuOptions->isVisible());
+    EXPECT_EQ(window->menuOptions->activeAction(), window->menuAllowBossSkinUT);
+    QTest::keyClick(window->menuOptions, Qt::Key_Return);
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("Botpack.Ladder", "HasBeatenGame", ""), "True");
+}
+
+TEST_F(UserConfigurationTest, LineBreaksNeverReachTheName)
+{
+    startWithSample();
+    QApplication::clipboard()->setText(QStringLiteral("Bob\n[Engine.Input]\r\nF1=Suicide"));
+    window->editUserName->setFocus();
+    window->editUserName->selectAll();
+    QTest::keyClick(window->editUserName, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->editUserName->text(), "Bob[Engine.Input]F1=Suicide");
+    const IniFile copy(workingCopyPath());
+    EXPECT_EQ(copy.ReadString("DefaultPlayer", "Name", ""), "Bob[Engine.Input]F1=Suicide");
+    StringList lines;
+    lines.LoadFromFile(workingCopyPath());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[Engine.Input]"), 1);
+    EXPECT_EQ(copy.ReadString("Engine.Input", "F1", ""),
+              IniFile(userIni()).ReadString("Engine.Input", "F1", ""));
+}
+
+TEST_F(UserConfigurationTest, AReopenThatFailsHalfWayLeavesNoFileLoaded)
+{
+    settingsFile().WriteString("Tessavox", "LaunchUT", "1");
+    startWithSample();
+    EXPECT_EQ(window->btnSaveChanges->text(), "Launch");
+    const std::string other = gameDir.file("Other.ini");
+    writeBytes(other, "[DefaultPlayer]\r\nName=Other\r\n[Engine.Input]\r\nF1=Jump\r\n");
+    fs::create_directory(gameDir.file("backup-Other.ini"));
+
+    dialogs.openFile(qs(other)).message(Dialogs::MessageKind::Error,
+                                        qs("Cannot create file " + gameDir.file("backup-Other.ini")));
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->miOpenUserINI));
+    EXPECT_FALSE(window->btnSaveChanges->isEnabled());
+    EXPECT_FALSE(window->editUserName->isEnabled());
+    EXPECT_FALSE(window->menuOptions->isEnabled());
+    EXPECT_EQ(window->windowTitle(), "Tessavox");
+    EXPECT_EQ(window->lblOpenUserINIFile->text(), "File Name: ");
+    const std::string original = readBytes(userIni());
+    QTest::mouseClick(window->btnSaveChanges, Qt::LeftButton);
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_EQ(readBytes(userIni()), original);
+}
+
+TEST_F(UserConfigurationTest, AStartUpStepThatFailsStillEndsTheLoading)
+{
+    // The voice pack's map file cannot be written: the start-up switch stops
+    // with its error, yet the player's edits count from then on.
+    rememberUserIni(installSampleUserIni());
+    writeBytes(gameDir.file("backup-User.ini"), "");
+    const std::string map = programDir.file("BotPack.VoiceMaleOne.MAP");
+    writeBytes(map, "[DefaultPlayer]\r\nName=Mapped\r\n[Engine.Input]\r\n");
+    fs::permissions(map, fs::perms::owner_read);
+    dialogs.message(Dialogs::MessageKind::Error, qs("Unable to write to " + map));
+    start();
+
+    dialogs.message(Dialogs::MessageKind::Error, qs("Unable to write to " + map));
+    QTest::keyClicks(window->editUserName, "X");
+    EXPECT_EQ(IniFile(workingCopyPath()).ReadString("DefaultPlayer", "Name", ""), "PlayerX");
+}
+
+TEST_F(UserConfigurationTest, AVoiceMapFileInAnotherLetterCaseIsThePacksFile)
+{
+    writeBytes(programDir.file("botpack.voicemaleone.map"),
+               "[DefaultPlayer]\r\nName=Mapped\r\n[Engine.Input]\r\n");
+    startWithSample();
+    EXPECT_EQ(window->voiceMapName(), "botpack.voicemaleone.map");
+    EXPECT_FALSE(exists(programDir.file("BotPack.VoiceMaleOne.MAP")));
+    QTest::keyClicks(window->editUserName, "X");
+    EXPECT_EQ(IniFile(programDir.file("botpack.voicemaleone.map")).ReadString("DefaultPlayer", "Name", ""),
+              "PlayerX");
 }
