@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 constexpr int kIconSize = 105;
+// The design's size, made for a small font: the box never gets smaller.
+constexpr QSize kDesignSize(351, 321);
 
 } // namespace
 
@@ -19,7 +22,6 @@ TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dia
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
-    setFixedSize(351, 321);
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -42,19 +44,24 @@ TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dia
         grid->addWidget(value, row, 1);
         ++row;
     };
-    auto valueLabel = [this](const char* name, const QString& text) {
+    // Names beside the icon stay on one line; the sentences below wrap.
+    auto valueLabel = [this](const char* name, const QString& text, bool wrap = true) {
         auto* label = new QLabel(text, this);
         label->setObjectName(QLatin1String(name));
-        label->setWordWrap(true);
+        label->setWordWrap(wrap);
         label->setTextFormat(Qt::PlainText);
         return label;
     };
-    addRow(QStringLiteral("Product Name: "), valueLabel("lblProductName", QStringLiteral("Tessavox ")));
-    addRow(QStringLiteral("Version: "), valueLabel("lblVersion", QStringLiteral("2.2")));
-    addRow(QStringLiteral("Author: "), valueLabel("lblAuthor", QStringLiteral("The Tessavox project")));
+    addRow(QStringLiteral("Product Name: "),
+           valueLabel("lblProductName", QStringLiteral("Tessavox "), false));
+    addRow(QStringLiteral("Version: "), valueLabel("lblVersion", QStringLiteral("2.2"), false));
+    addRow(QStringLiteral("Author: "),
+           valueLabel("lblAuthor", QStringLiteral("The Tessavox project"), false));
     // There is no e-mail address to give, so the row names who to reach and
     // offers nothing to copy.
-    addRow(QStringLiteral("Contact: "), valueLabel("lblContact", QStringLiteral("The Tessavox project")));
+    addRow(QStringLiteral("Contact: "),
+           valueLabel("lblContact", QStringLiteral("The Tessavox project"), false));
+    grid->setRowStretch(row, 1); // the rows keep their height beside the taller icon
     top->addLayout(grid, 1);
     layout->addLayout(top);
 
@@ -86,6 +93,12 @@ TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dia
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
+
+    // Fixed size as designed, but taller where the desktop's font needs more
+    // room, so that no line is cut off.
+    layout->activate();
+    const int width = std::max(kDesignSize.width(), layout->minimumSize().width());
+    setFixedSize(width, std::max(kDesignSize.height(), layout->totalHeightForWidth(width)));
 }
 
 // The program icon's mouse events pass through here.

@@ -17,7 +17,6 @@ TEST(SmallDialogsTest, AboutBoxShowsTheProductAndAPlainContact)
     ScriptedDialogs dialogs;
     TfrmAbout about(dialogs);
     EXPECT_EQ(about.windowTitle(), "About");
-    EXPECT_EQ(about.size(), QSize(351, 321));
     EXPECT_EQ(about.findChild<QLabel*>("lblProductName")->text(), "Tessavox ");
     EXPECT_EQ(about.findChild<QLabel*>("lblVersion")->text(), "2.2");
     EXPECT_EQ(about.findChild<QLabel*>("lblComments")->text(),
@@ -95,9 +94,34 @@ TEST(SmallDialogsTest, InputDialogTakesAFullHostNameAndPortAndSavesOrCancels)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-// The design size was made for a small font: with a larger one the dialog
-// grows so that the whole prompt and a typical address stay in view.
-TEST(SmallDialogsTest, InputDialogFitsThePromptAndAnAddressAtAnyFontSize)
+namespace {
+
+// The dialog keeps a fixed size no smaller than designed, and every caption
+// and button gets the room it asks for inside it.
+void expectNothingCut(const QDialog& dialog, QSize designSize)
+{
+    EXPECT_GE(dialog.width(), designSize.width());
+    EXPECT_GE(dialog.height(), designSize.height());
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->text().toStdString());
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        } else {
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_GE(label->height(), label->sizeHint().height());
+        }
+        EXPECT_TRUE(dialog.rect().contains(label->geometry()));
+    }
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        EXPECT_TRUE(dialog.rect().contains(button->geometry())) << button->text().toStdString();
+}
+
+} // namespace
+
+// The design sizes were made for a small font: with a larger one the dialogs
+// grow so that nothing is cut off and a typical address stays in view.
+TEST(SmallDialogsTest, SmallDialogsFitTheirTextAtAnyFontSize)
 {
     const QFont original = QApplication::font();
     const QString address = QStringLiteral("ut.example-server.net:7777");
@@ -107,21 +131,19 @@ TEST(SmallDialogsTest, InputDialogFitsThePromptAndAnAddressAtAnyFontSize)
         font.setPointSize(points);
         QApplication::setFont(font);
         {
+            ScriptedDialogs dialogs;
+            TfrmAbout about(dialogs);
+            about.show();
+            expectNothingCut(about, QSize(351, 321));
+        }
+        {
             TfrmInputDialog dialog;
             dialog.setPrompt(QStringLiteral(
                 "Please enter the IP Address && Port to your game server. (example: 192.0.2.10:7777)"));
             dialog.show();
-            EXPECT_GE(dialog.width(), 289);
-            EXPECT_GE(dialog.height(), 103);
-            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()); // still fixed
-
-            const QLabel* prompt = dialog.findChild<QLabel*>("lblPrompt");
-            EXPECT_GE(prompt->height(), prompt->heightForWidth(prompt->width()));
+            expectNothingCut(dialog, QSize(289, 103));
             const QLineEdit* edit = dialog.findChild<QLineEdit*>("editInput");
             EXPECT_GT(edit->width(), edit->fontMetrics().horizontalAdvance(address) + 8);
-            const QPushButton* cancel = dialog.findChild<QPushButton*>("btnCancel");
-            EXPECT_LE(cancel->geometry().bottom(), dialog.height());
-            EXPECT_LE(cancel->geometry().right(), dialog.width());
         }
     }
     QApplication::setFont(original);
