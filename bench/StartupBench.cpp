@@ -34,9 +34,9 @@ public:
 class NoLauncher final : public platform::ProgramLauncher
 {
 public:
-    Result StartProgram(const std::string&, const std::string&, const std::string&, bool) override
+    Outcome StartProgram(const std::string&, const std::string&, const std::string&, bool) override
     {
-        return Result::Failed;
+        return {Result::Failed, {}};
     }
 };
 
