@@ -29,6 +29,7 @@ public:
     std::optional<QString> inputText(const InputRequest&) override { return std::nullopt; }
     void showWelcome() override {}
     void showAbout(TfrmMain&) override {}
+    std::optional<QString> captureKey() override { return std::nullopt; }
 };
 
 class NoLauncher final : public platform::ProgramLauncher

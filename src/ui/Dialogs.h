@@ -50,6 +50,9 @@ public:
     virtual void showWelcome() = 0;
     // The about box, which may unlock the window's summon page.
     virtual void showAbout(TfrmMain& window) = 0;
+    // The key capture dialog: the game's name of the key, mouse button or
+    // wheel turn the player gave; nothing when it was closed without one.
+    virtual std::optional<QString> captureKey() = 0;
 
     // The window that modal dialogs are centred on.
     void setParentWindow(QWidget* parent) { m_parent = parent; }

@@ -106,3 +106,8 @@ void QtDialogs::showAbout(TfrmMain& window)
     about.setMainWindow(&window);
     about.exec();
 }
+
+std::optional<QString> QtDialogs::captureKey()
+{
+    return std::nullopt;
+}

@@ -12,4 +12,5 @@ public:
     std::optional<QString> inputText(const InputRequest& request) override;
     void showWelcome() override;
     void showAbout(TfrmMain& window) override;
+    std::optional<QString> captureKey() override;
 };

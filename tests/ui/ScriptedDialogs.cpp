@@ -19,6 +19,8 @@ const char* typeName(ScriptedDialogs::Type type)
         return "welcome dialog";
     case ScriptedDialogs::Type::About:
         return "about box";
+    case ScriptedDialogs::Type::KeyCapture:
+        return "key capture";
     }
     return "?";
 }
@@ -58,6 +60,12 @@ ScriptedDialogs& ScriptedDialogs::welcome()
 ScriptedDialogs& ScriptedDialogs::about()
 {
     m_script.push_back({Type::About, MessageKind::Plain, {}, false, std::nullopt});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::key(const std::optional<QString>& answer)
+{
+    m_script.push_back({Type::KeyCapture, MessageKind::Plain, {}, false, answer});
     return *this;
 }
 
@@ -126,4 +134,11 @@ void ScriptedDialogs::showAbout(TfrmMain&)
 {
     m_shown.push_back({Type::About, MessageKind::Plain, {}, {}, {}});
     take(Type::About, {});
+}
+
+std::optional<QString> ScriptedDialogs::captureKey()
+{
+    m_shown.push_back({Type::KeyCapture, MessageKind::Plain, {}, {}, {}});
+    const Step* step = take(Type::KeyCapture, {});
+    return step ? step->answer : std::nullopt;
 }

@@ -28,7 +28,8 @@ public:
         OpenFile,
         Input,
         Welcome,
-        About
+        About,
+        KeyCapture
     };
 
     struct Shown
@@ -47,6 +48,7 @@ public:
     ScriptedDialogs& input(const std::optional<QString>& answer);
     ScriptedDialogs& welcome();
     ScriptedDialogs& about();
+    ScriptedDialogs& key(const std::optional<QString>& answer);
 
     bool done() const { return m_script.empty(); }
     std::string pending() const;
@@ -59,6 +61,7 @@ public:
     std::optional<QString> inputText(const InputRequest& request) override;
     void showWelcome() override;
     void showAbout(TfrmMain& window) override;
+    std::optional<QString> captureKey() override;
 
 private:
     struct Step
