@@ -59,11 +59,16 @@ std::string locationList(const std::vector<int>& numbers)
         size_t last = i;
         while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
             ++last;
+        // Appended piece by piece: GCC 12 reports a false -Wrestrict on a
+        // literal + std::string at -O3.
         if (!list.empty())
             list += ", ";
-        list += "#" + text::toString(numbers[i]);
-        if (last > i)
-            list += (last == i + 1 ? ", #" : " to #") + text::toString(numbers[last]);
+        list += '#';
+        list += text::toString(numbers[i]);
+        if (last > i) {
+            list += last == i + 1 ? ", #" : " to #";
+            list += text::toString(numbers[last]);
+        }
         i = last + 1;
     }
     return list;
