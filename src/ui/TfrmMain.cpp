@@ -1,6 +1,7 @@
 #include "ui/TfrmMain.h"
 
 #include "ui/Latin1.h"
+#include "ui/PhrasePanelClass.h"
 #include "voice/TVoicePackClass.h"
 #include "voice/unitControlFileGenerator.h"
 #include "voice/unitVoiceClasses.h"
@@ -474,6 +475,8 @@ void TfrmMain::buildMenus()
     onTriggered(menuShowFAQs, &TfrmMain::menuShowFAQsClick);
     onTriggered(menuAbout, &TfrmMain::menuAboutClick);
     onTriggered(miAutoConnectIP, &TfrmMain::miAutoConnectIPClick);
+    onTriggered(menuSyncCTFCommands, &TfrmMain::menuSyncCTFCommandsClick);
+    onTriggered(menuSyncMessageCommands, &TfrmMain::menuSyncMessageCommandsClick);
 }
 
 void TfrmMain::setActivePage(QWidget* page)
@@ -767,8 +770,8 @@ bool TfrmMain::scrollByWheel(QScrollArea* box, QWheelEvent* wheel)
 
 void TfrmMain::ClearSpeechAndMessagePanels()
 {
-    for (QList<QWidget*>* list : {&AcknowledgePanels, &FriendlyFirePanels, &OrdersPanels, &TauntsPanels,
-                                  &MiscPanels, &MessagePanels}) {
+    for (QList<TBinderPanel*>* list : {&AcknowledgePanels, &FriendlyFirePanels, &OrdersPanels, &TauntsPanels,
+                                       &MiscPanels, &MessagePanels}) {
         for (qsizetype i = list->size(); i-- > 0;)
             delete list->at(i);
         list->clear();
@@ -777,7 +780,7 @@ void TfrmMain::ClearSpeechAndMessagePanels()
 
 void TfrmMain::ClearSummonPanels()
 {
-    for (QList<QWidget*>* list :
+    for (QList<TBinderPanel*>* list :
          {&HostileCreaturePanels, &NonHostileCreaturePanels, &BotPlayerPanels, &WeaponPanels, &ItemPanels}) {
         for (qsizetype i = list->size(); i-- > 0;)
             delete list->at(i);

@@ -29,6 +29,8 @@ class QScrollArea;
 class QStackedWidget;
 class QTabWidget;
 class QWheelEvent;
+class TBinderPanel;
+class TPhrasePanel;
 class TVoicePackClass;
 
 namespace platform {
@@ -68,9 +70,26 @@ public:
     void EnableEditing(bool enabled);
     void UpdateUserConfiguration();
 
-    // Voice map files.
+    // Voice map files and the speech pages.
     void OpenVoiceMapFile(const std::string& name);
     void CreateMissingVoiceMapFiles();
+    void BuildSpeechPages();
+    void ApplyVoiceMapSpeechBindings();
+    void RefreshSpeechPanelKeys();
+    void ApplySpeechBindingToPanels(int group, int phrase, int member, const std::string& key, int dance);
+    void ClearSpeechPanels();
+    void RemoveAllSpeechBindings();
+    // What a panel's flows refresh once they took a key that meant something
+    // else, and once they cleared a binding.
+    void RefreshAfterKeyTaken();
+    void RefreshAfterKeyCleared();
+
+    // Propagation to every voice pack's voice map file.
+    void PropagateCTFBinding(const std::string& key, const std::string& mapping);
+    void PropagateMessageBinding(const std::string& key, const std::string& mapping);
+    void PropagateMessageRemoval(const std::string& key, const std::string& mapping);
+
+    Dialogs& dialogs() { return m_dialogs; }
 
     // Player information and game options.
     int FindVoicePackIndex() const;
@@ -114,7 +133,7 @@ public:
 
     // The panel lists: each names the panels of one page, which the two clear
     // operations destroy.
-    QList<QWidget*> AcknowledgePanels, FriendlyFirePanels, OrdersPanels, TauntsPanels, MiscPanels,
+    QList<TBinderPanel*> AcknowledgePanels, FriendlyFirePanels, OrdersPanels, TauntsPanels, MiscPanels,
         MessagePanels, HostileCreaturePanels, NonHostileCreaturePanels, BotPlayerPanels, WeaponPanels,
         ItemPanels;
 
@@ -161,6 +180,11 @@ private:
     void ckbLaunchUTClick();
     void ckbAutoConnectToServerClick();
     void miAutoConnectIPClick();
+    void menuSyncCTFCommandsClick();
+    void menuSyncMessageCommandsClick();
+    // The speech panel list of a group (0 to 4), or none.
+    QList<TBinderPanel*>* speechPanels(int group);
+    std::vector<std::string> voiceMapFiles() const;
     void setAutoConnectAddress(const QString& address);
 
     void setNameBoxText(const QString& name);

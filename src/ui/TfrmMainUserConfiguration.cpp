@@ -289,7 +289,9 @@ void TfrmMain::cbVoicePacksChange()
     ClearSummonPanels();
     OpenVoiceMapFile(VoicePackList[static_cast<size_t>(index)]->Voice + ".MAP");
     ShowPlayerName(*m_voiceMapIni);
+    BuildSpeechPages();
     WriteVoiceSelection();
+    ApplyVoiceMapSpeechBindings();
     WritePlayerInfo();
     setActivePage(tsAcknowledge);
 }

@@ -53,7 +53,7 @@ TEST_F(TextPagesTest, TheExtractListsEachKindAndNeverThePassword)
     EXPECT_EQ(window->PlayerSectionText(),
               "[DefaultPlayer]\r\nName=Ann\r\nteam=1\r\nvoice=BotPack.VoiceMaleOne\r\n\r\n\r\n");
     EXPECT_EQ(window->SpeechBindingsText(),
-              "[Engine.Input]\r\nF1=speech 0 1 0   ;Got it\r\nF2=Say great speech\r\n");
+              "[Engine.Input]\r\nF1=Speech 0 1 0    ;Got it\r\nF2=Say great speech\r\n");
     EXPECT_EQ(window->MessageBindingsText(), " \r\nF2=Say great speech\r\nF3=TeamSay Cover me\r\n");
     EXPECT_EQ(window->SummonBindingsText(), " \r\nF4=summon unreali.titan\r\n");
     EXPECT_EQ(window->AdminLoginText(), " \r\nF5=adminlogin\r\nF7=AdminLogin\r\n");

@@ -1,0 +1,54 @@
+#include "config/Propagation.h"
+
+#include "config/FileIo.h"
+#include "config/IniFile.h"
+#include "config/Text.h"
+#include "config/unitGlobals.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string kInputSection = "Engine.Input";
+
+} // namespace
+
+std::vector<std::string> ExistingVoiceMapFiles(const std::string& programDirectory,
+                                               const std::vector<std::string>& voices)
+{
+    std::vector<std::string> files;
+    for (const std::string& voice : voices) {
+        const std::optional<std::string> present =
+            fileio::findFileIgnoringCase(programDirectory, voice + ".MAP");
+        if (!present)
+            continue;
+        std::string path = programDirectory + *present;
+        if (std::find(files.begin(), files.end(), path) == files.end())
+            files.push_back(std::move(path));
+    }
+    return files;
+}
+
+void PropagateBinding(const std::vector<std::string>& files, const std::string& key,
+                      const std::string& mapping)
+{
+    for (const std::string& file : files) {
+        IniFile view(file);
+        RemoveOtherKeysBoundWithSameMapping(view, key, mapping);
+        view.WriteString(kInputSection, key, mapping);
+        view.UpdateFile();
+    }
+}
+
+void PropagateRemoval(const std::vector<std::string>& files, const std::string& key,
+                      const std::string& mapping)
+{
+    const std::string wanted = text::upperCase(mapping);
+    for (const std::string& file : files) {
+        IniFile view(file);
+        if (text::upperCase(view.ReadString(kInputSection, key, "")) == wanted) {
+            view.DeleteKey(kInputSection, key);
+            view.UpdateFile();
+        }
+    }
+}

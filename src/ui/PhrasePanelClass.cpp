@@ -1,0 +1,279 @@
+#include "ui/PhrasePanelClass.h"
+
+#include "config/Error.h"
+#include "config/HiddenPasswords.h"
+#include "config/IniFile.h"
+#include "config/SpeechBindings.h"
+#include "config/Text.h"
+#include "config/unitGlobals.h"
+#include "ui/Latin1.h"
+#include "ui/TfrmMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const std::string kInputSection = "Engine.Input";
+
+// The design's figures, kept as minimums so a larger desktop font gets room.
+constexpr int kKeyButtonWidth = 125;
+constexpr int kControlHeight = 21;
+constexpr int kPhraseWidth = 175;
+constexpr int kRecipientWidth = 150;
+constexpr int kClearButtonSize = 17;
+constexpr int kVictoryDanceStripHeight = 25;
+
+const QString kVictoryDanceHint = QStringLiteral(
+    "Selecting a victory dance will make your player perform the dance while saying the phrase.");
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TBinderPanel
+
+TBinderPanel::TBinderPanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
+                           QWidget* parent)
+    : QFrame(parent), WorkingCopyIni(&workingCopyIni), VoiceMapIni(&voiceMapIni), MainWindow(&mainWindow)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(10, 4, 4, 4);
+    top->setSpacing(12);
+    m_row = new QWidget(this);
+    auto* rowLayout = new QHBoxLayout(m_row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(12);
+    top->addWidget(m_row);
+
+    btnKeypress = new QPushButton(this);
+    btnKeypress->setObjectName(QStringLiteral("btnKeypress"));
+    btnKeypress->setMinimumSize(kKeyButtonWidth, kControlHeight);
+    top->addWidget(btnKeypress, 0, Qt::AlignVCenter);
+    top->addStretch(1);
+
+    btnClearMapping = new QPushButton(QStringLiteral("x"), this);
+    btnClearMapping->setObjectName(QStringLiteral("btnClearMapping"));
+    btnClearMapping->setFixedSize(kClearButtonSize, kClearButtonSize);
+    btnClearMapping->setToolTip(QStringLiteral("Clears current binding."));
+    btnClearMapping->setFocusPolicy(Qt::NoFocus);
+    top->addWidget(btnClearMapping, 0, Qt::AlignTop);
+    layout->addLayout(top);
+
+    connect(btnKeypress, &QPushButton::clicked, this,
+            [this] { MainWindow->guarded([this] { onBtnKeypress(); }); });
+    connect(btnClearMapping, &QPushButton::clicked, this,
+            [this] { MainWindow->guarded([this] { onBtnClearMapping(); }); });
+}
+
+TBinderPanel::~TBinderPanel() = default;
+
+void TBinderPanel::SetKey(const std::string& key)
+{
+    BoundKey = key;
+    btnKeypress->setText(q(key));
+}
+
+void TBinderPanel::SetMapping(const std::string& command)
+{
+    Mapping = command;
+}
+
+void TBinderPanel::WriteBinding() {}
+
+void TBinderPanel::onBtnKeypress()
+{
+    const std::optional<QString> captured = MainWindow->dialogs().captureKey();
+    if (!captured)
+        return;
+    const std::string key = latin1(*captured);
+    const std::string previous = WorkingCopyIni->ReadString(kInputSection, key, "");
+    if (!previous.empty() && !MainWindow->dialogs().confirm(
+                                 q("The \"" + key + "\" key is currently used for the following:" + "\n\r" +
+                                   HideAdminLoginPasswords(previous) + "\n\r\n\r" +
+                                   "Do you still want use the \"" + key + "\" key?")))
+        return;
+    // A command is bound to one key at most: the key this panel had goes too.
+    RemoveOtherKeysBoundWithSameMapping(*WorkingCopyIni, key, Mapping);
+    RemoveOtherKeysBoundWithSameMapping(*VoiceMapIni, key, Mapping);
+    SetKey(key);
+    WriteBinding();
+    if (!previous.empty())
+        MainWindow->RefreshAfterKeyTaken();
+}
+
+void TBinderPanel::onBtnClearMapping()
+{
+    if (BoundKey.empty())
+        return;
+    const std::string value = WorkingCopyIni->ReadString(kInputSection, BoundKey, "");
+    if (!MainWindow->dialogs().confirm(q("This will clear the current binding!!!\n\r\n\rRemoving \"" +
+                                         BoundKey + "=" + HideAdminLoginPasswords(value) + "\"" + "\n\r\n\r" +
+                                         "Are you sure you want to do this?")))
+        return;
+    RemoveOtherKeysBoundWithSameMapping(*WorkingCopyIni, "", Mapping);
+    RemoveOtherKeysBoundWithSameMapping(*VoiceMapIni, "", Mapping);
+    SetKey("");
+    // The working copy changed: the update button and the close question
+    // must know, or the cleared binding never reaches the game.
+    MainWindow->SetModified(true);
+    MainWindow->RefreshAfterKeyCleared();
+}
+
+// ---------------------------------------------------------------------------
+// TPhrasePanel
+
+TPhrasePanel::TPhrasePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
+                           QWidget* parent)
+    : TBinderPanel(mainWindow, workingCopyIni, voiceMapIni, parent)
+{
+    pnlPhrase = new QLabel(QStringLiteral("No Phrase Set"), row());
+    pnlPhrase->setObjectName(QStringLiteral("pnlPhrase"));
+    pnlPhrase->setTextFormat(Qt::PlainText);
+    pnlPhrase->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlPhrase->setLineWidth(2);
+    pnlPhrase->setMinimumSize(kPhraseWidth, kControlHeight);
+    row()->layout()->addWidget(pnlPhrase);
+
+    pnlVictoryDance = new QFrame(this);
+    pnlVictoryDance->setObjectName(QStringLiteral("pnlVictoryDance"));
+    pnlVictoryDance->setMinimumHeight(kVictoryDanceStripHeight);
+    pnlVictoryDance->setToolTip(kVictoryDanceHint);
+    auto* strip = new QHBoxLayout(pnlVictoryDance);
+    strip->setContentsMargins(0, 0, 4, 2);
+    strip->setSpacing(0);
+    strip->addWidget(new QLabel(QStringLiteral("  Victory Dance: "), pnlVictoryDance));
+    checkVictoryDance = new QWidget(pnlVictoryDance);
+    checkVictoryDance->setObjectName(QStringLiteral("checkVictoryDance"));
+    checkVictoryDance->setToolTip(kVictoryDanceHint);
+    auto* boxes = new QHBoxLayout(checkVictoryDance);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->setSpacing(12);
+    const char* const names[] = {"Victory", "Thrust", "Taunt", "Wave"};
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QCheckBox(QLatin1String(names[i]), checkVictoryDance);
+        box->setToolTip(kVictoryDanceHint);
+        boxes->addWidget(box);
+        victoryDanceBoxes[static_cast<size_t>(i)] = box;
+        // clicked comes from the player only: the program's own changes never
+        // run the handler.
+        connect(box, &QCheckBox::clicked, this,
+                [this, i] { MainWindow->guarded([this, i] { onClickCheckVictoryDance(i); }); });
+    }
+    strip->addWidget(checkVictoryDance);
+    strip->addStretch(1);
+    static_cast<QVBoxLayout*>(layout())->addWidget(pnlVictoryDance);
+}
+
+TPhrasePanel::~TPhrasePanel() = default;
+
+void TPhrasePanel::SetMapping(const std::string& command)
+{
+    TBinderPanel::SetMapping(command);
+    PhraseIndicator = DecodePhraseIndicator(command);
+    GroupIndicator = DecodeGroupIndicator(command);
+}
+
+void TPhrasePanel::SetPhraseText(const std::string& phrase)
+{
+    m_phraseText = phrase;
+    pnlPhrase->setText(q(phrase));
+}
+
+void TPhrasePanel::SetVictoryDance(int dance)
+{
+    if (dance < -1 || dance > 3)
+        throw Error("Error: Invalid Victory Dance Selection. Value=" + text::toString(dance));
+    VictoryDance = dance;
+    for (int i = 0; i < 4; ++i)
+        victoryDanceBoxes[static_cast<size_t>(i)]->setChecked(i == dance);
+}
+
+void TPhrasePanel::WriteBinding()
+{
+    if (!BoundKey.empty())
+        writeSpeechBinding(PhraseBindingValue(Mapping, VictoryDance, m_phraseText));
+}
+
+void TPhrasePanel::writeSpeechBinding(const std::string& value)
+{
+    WorkingCopyIni->WriteString(kInputSection, BoundKey, value);
+    VoiceMapIni->WriteString(kInputSection, BoundKey, value);
+    if (IsCTFBinding(GroupIndicator, PhraseIndicator))
+        MainWindow->PropagateCTFBinding(BoundKey, value);
+    MainWindow->SetModified(true);
+}
+
+void TPhrasePanel::onClickCheckVictoryDance(int index)
+{
+    const int dance = victoryDanceBoxes[static_cast<size_t>(index)]->isChecked() ? index : -1;
+    for (int i = 0; i < 4; ++i) {
+        if (i != index)
+            victoryDanceBoxes[static_cast<size_t>(i)]->setChecked(false);
+    }
+    VictoryDance = dance;
+    WriteBinding();
+}
+
+// ---------------------------------------------------------------------------
+// TOrdersPhrasePanel
+
+TOrdersPhrasePanel::TOrdersPhrasePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
+                                       QWidget* parent)
+    : TPhrasePanel(mainWindow, workingCopyIni, voiceMapIni, parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Plain);
+    comboReceipient = new QComboBox(row());
+    comboReceipient->setObjectName(QStringLiteral("comboReceipient"));
+    comboReceipient->setMinimumSize(kRecipientWidth, kControlHeight);
+    // Only the list's own entries can be chosen; nothing can be typed.
+    comboReceipient->setEditable(false);
+    comboReceipient->setPlaceholderText(QStringLiteral("Select Order Recipient"));
+    QStringList entries{QStringLiteral("All Team Members"), QStringLiteral("Team Lead")};
+    for (int member = 2; member <= 32; ++member)
+        entries.append(QStringLiteral("Team Member %1").arg(member));
+    comboReceipient->addItems(entries);
+    comboReceipient->setCurrentIndex(-1);
+    row()->layout()->addWidget(comboReceipient);
+    QWidget::setTabOrder(comboReceipient, btnKeypress);
+    connect(comboReceipient, &QComboBox::activated, this,
+            [this](int index) { MainWindow->guarded([this, index] { onComboReceipientChange(index); }); });
+}
+
+TOrdersPhrasePanel::~TOrdersPhrasePanel() = default;
+
+void TOrdersPhrasePanel::SetMapping(const std::string& command)
+{
+    TPhrasePanel::SetMapping(command);
+    Recipient = DecodeTeamMemberIndicator(command);
+}
+
+void TOrdersPhrasePanel::SetRecipient(int recipient)
+{
+    if (recipient > 31)
+        throw Error("Invalid Team Member Selection Value: " + text::toString(recipient));
+    Recipient = recipient;
+    comboReceipient->setCurrentIndex(recipient >= -1 ? recipient + 1 : -1);
+}
+
+void TOrdersPhrasePanel::WriteBinding()
+{
+    if (!BoundKey.empty())
+        writeSpeechBinding(
+            OrdersBindingValue(GroupIndicator, PhraseIndicator, Recipient, VictoryDance, GetPhraseText()));
+}
+
+void TOrdersPhrasePanel::onComboReceipientChange(int index)
+{
+    Recipient = index - 1;
+    WriteBinding();
+}

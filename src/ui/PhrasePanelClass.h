@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QFrame>
+#include <array>
+#include <string>
+
+class IniFile;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TfrmMain;
+
+// One bindable item of a binding page: what it binds, a key button showing
+// the key bound to it and a small clear button. Pressing the key button
+// captures a key and binds it; the clear button removes the binding. Every
+// edit goes to the working copy and the current voice map file at once.
+class TBinderPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    TBinderPanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent);
+    ~TBinderPanel() override;
+
+    // The key button's click: capture a key and bind this panel's command to it.
+    virtual void onBtnKeypress();
+    // The clear button's click: unbind every key that carries the command.
+    virtual void onBtnClearMapping();
+    virtual void SetMapping(const std::string& command);
+    // Writes the binding of BoundKey; the base panel has nothing to write.
+    virtual void WriteBinding();
+
+    // Sets the bound key and the key button's caption; touches no file.
+    void SetKey(const std::string& key);
+
+    std::string BoundKey;
+    std::string Mapping;
+    IniFile* WorkingCopyIni;
+    IniFile* VoiceMapIni;
+    TfrmMain* MainWindow;
+    QPushButton* btnClearMapping = nullptr;
+    QPushButton* btnKeypress = nullptr;
+
+protected:
+    // The row the subclasses put their controls in, left of the key button.
+    QWidget* row() const { return m_row; }
+
+private:
+    QWidget* m_row = nullptr;
+};
+
+// A speech phrase of the current voice pack, with an optional victory dance.
+class TPhrasePanel : public TBinderPanel
+{
+    Q_OBJECT
+
+public:
+    TPhrasePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent);
+    ~TPhrasePanel() override;
+
+    void SetMapping(const std::string& command) override;
+    void WriteBinding() override;
+
+    void SetPhraseText(const std::string& phrase);
+    std::string GetPhraseText() const { return m_phraseText; }
+    // -1 for none, 0 to 3 for Victory, Thrust, Taunt and Wave; raises for
+    // anything else. Writes nothing.
+    void SetVictoryDance(int dance);
+
+    // A box of the victory dance list clicked by the player.
+    void onClickCheckVictoryDance(int index);
+
+    QLabel* pnlPhrase = nullptr;
+    QFrame* pnlVictoryDance = nullptr;
+    QWidget* checkVictoryDance = nullptr;
+    std::array<QCheckBox*, 4> victoryDanceBoxes{};
+    int VictoryDance = -1;
+    int PhraseIndicator = -1;
+    int GroupIndicator = -1;
+
+protected:
+    // Writes value as BoundKey's binding into both files, propagates it when
+    // it means the same in every voice pack, and marks the change.
+    void writeSpeechBinding(const std::string& value);
+
+private:
+    std::string m_phraseText;
+};
+
+// An order to team mates: a phrase panel with a choice of recipient.
+class TOrdersPhrasePanel : public TPhrasePanel
+{
+    Q_OBJECT
+
+public:
+    TOrdersPhrasePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent);
+    ~TOrdersPhrasePanel() override;
+
+    void SetMapping(const std::string& command) override;
+    void WriteBinding() override;
+
+    // -1 all team members, 0 the team lead, 1 to 31 team members 2 to 32;
+    // raises above 31. Writes nothing.
+    void SetRecipient(int recipient);
+
+    // An entry of the recipient list chosen by the player.
+    void onComboReceipientChange(int index);
+
+    QComboBox* comboReceipient = nullptr;
+    int Recipient = -1;
+};

@@ -1,0 +1,257 @@
+// The main window's speech pages: building them from the voice pack, putting
+// the voice map's and the working copy's speech bindings on them, and
+// propagating bindings to every voice pack.
+
+#include "config/Propagation.h"
+#include "config/SpeechBindings.h"
+#include "config/StringList.h"
+#include "config/Text.h"
+#include "config/unitGlobals.h"
+#include "ui/Latin1.h"
+#include "ui/PhrasePanelClass.h"
+#include "ui/TfrmMain.h"
+#include "voice/TVoicePackClass.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const std::string kInputSection = "Engine.Input";
+constexpr int kOrdersGroup = 2;
+constexpr int kMiscGroup = 4;
+
+// Adds a panel at the end of a page: panels stack from the top in the order
+// they were made.
+void addToPage(QScrollArea* page, TBinderPanel* panel)
+{
+    auto* layout = static_cast<QVBoxLayout*>(page->widget()->layout());
+    layout->insertWidget(layout->count() - 1, panel);
+}
+
+} // namespace
+
+QList<TBinderPanel*>* TfrmMain::speechPanels(int group)
+{
+    switch (group) {
+    case 0:
+        return &AcknowledgePanels;
+    case 1:
+        return &FriendlyFirePanels;
+    case 2:
+        return &OrdersPanels;
+    case 3:
+        return &TauntsPanels;
+    case 4:
+        return &MiscPanels;
+    default:
+        return nullptr;
+    }
+}
+
+void TfrmMain::BuildSpeechPages()
+{
+    const int index = cbVoicePacks->currentIndex();
+    if (index < 0 || index >= static_cast<int>(VoicePackList.size()))
+        return;
+    const TVoicePackClass& pack = *VoicePackList[static_cast<size_t>(index)];
+    IniFile& workingCopy = *m_workingCopy.iniFile();
+    IniFile& voiceMap = *m_voiceMapIni;
+
+    struct Category
+    {
+        QScrollArea* page;
+        QList<TBinderPanel*>* panels;
+        int count;
+        std::string (TVoiceBaseClass::*phrase)(int) const;
+        std::string (TVoiceBaseClass::*mapping)(int) const;
+        std::string (TVoiceBaseClass::*botDirect)(int) const;
+    };
+    const Category categories[] = {
+        {sbAcknowledge, &AcknowledgePanels, pack.GetAcknowledgeCount(),
+         &TVoiceBaseClass::GetAcknowledgePhrase, &TVoiceBaseClass::GetAcknowledgeMapping, nullptr},
+        {sbFriendlyFire, &FriendlyFirePanels, pack.GetFriendlyFireCount(),
+         &TVoiceBaseClass::GetFriendlyFirePhrase, &TVoiceBaseClass::GetFriendlyFireMapping, nullptr},
+        {sbTaunts, &TauntsPanels, pack.GetTauntCount(), &TVoiceBaseClass::GetTauntPhrase,
+         &TVoiceBaseClass::GetTauntMapping, nullptr},
+        {sbOrders, &OrdersPanels, pack.GetOrdersCount(), &TVoiceBaseClass::GetOrdersPhrase,
+         &TVoiceBaseClass::GetOrdersMapping, &TVoiceBaseClass::GetOrdersBotDirect},
+        {sbMisc, &MiscPanels, pack.GetMiscCount(), &TVoiceBaseClass::GetMiscPhrase,
+         &TVoiceBaseClass::GetMiscMapping, &TVoiceBaseClass::GetMiscBotDirect},
+    };
+    for (const Category& category : categories) {
+        QWidget* content = category.page->widget();
+        for (int i = 0; i < category.count; ++i) {
+            const std::string phrase = (pack.*category.phrase)(i);
+            const std::string command = (pack.*category.mapping)(i);
+            const bool withRecipient = category.botDirect && (pack.*category.botDirect)(i) == "1";
+            TPhrasePanel* panel = withRecipient
+                                      ? new TOrdersPhrasePanel(*this, workingCopy, voiceMap, content)
+                                      : new TPhrasePanel(*this, workingCopy, voiceMap, content);
+            category.panels->append(panel);
+            addToPage(category.page, panel);
+            panel->SetPhraseText(phrase);
+            if (withRecipient)
+                static_cast<TOrdersPhrasePanel*>(panel)->SetRecipient(DecodeTeamMemberIndicator(command));
+            panel->SetMapping(command);
+        }
+    }
+}
+
+void TfrmMain::ClearSpeechPanels()
+{
+    for (int group = 0; group <= kMiscGroup; ++group) {
+        for (TBinderPanel* panel : *speechPanels(group)) {
+            auto* phrasePanel = static_cast<TPhrasePanel*>(panel);
+            phrasePanel->SetKey("");
+            phrasePanel->SetVictoryDance(-1);
+        }
+    }
+}
+
+void TfrmMain::ApplySpeechBindingToPanels(int group, int phrase, int member, const std::string& key,
+                                          int dance)
+{
+    QList<TBinderPanel*>* panels = speechPanels(group);
+    if (!panels)
+        return;
+    for (TBinderPanel* panel : *panels) {
+        auto* phrasePanel = static_cast<TPhrasePanel*>(panel);
+        if (phrasePanel->PhraseIndicator != phrase)
+            continue;
+        auto* orders = qobject_cast<TOrdersPhrasePanel*>(phrasePanel);
+        phrasePanel->SetKey(key);
+        if (group == kOrdersGroup) {
+            if (orders)
+                orders->SetRecipient(member);
+            phrasePanel->SetVictoryDance(dance);
+        } else {
+            phrasePanel->SetVictoryDance(dance);
+            if (group == kMiscGroup && orders)
+                orders->SetRecipient(member);
+        }
+    }
+}
+
+void TfrmMain::RemoveAllSpeechBindings()
+{
+    m_workingCopy.RemoveBindingsOfKind(kSpeechKindText);
+}
+
+void TfrmMain::ApplyVoiceMapSpeechBindings()
+{
+    ClearSpeechPanels();
+    if (!m_workingCopy.isLoading())
+        RemoveAllSpeechBindings();
+    StringList lines;
+    lines.LoadFromFile(m_programDirectory + m_voiceMapName);
+
+    // The values go into the working copy in one write; a binding that does
+    // not decode stops the scan, and those before it are written all the same.
+    std::vector<std::pair<std::string, std::string>> values;
+    auto writeValues = [&] {
+        IniFile& workingCopy = *m_workingCopy.iniFile();
+        for (const auto& [key, value] : values)
+            workingCopy.WriteString(kInputSection, key, value);
+    };
+    try {
+        ForEachSpeechBinding(lines, [&](const SpeechBinding& binding) {
+            ApplySpeechBindingToPanels(binding.group, binding.phrase, binding.member, binding.key,
+                                       binding.dance);
+            values.emplace_back(binding.key, VoiceMapBindingValue(binding));
+        });
+    } catch (...) {
+        writeValues();
+        throw;
+    }
+    writeValues();
+}
+
+void TfrmMain::RefreshSpeechPanelKeys()
+{
+    ReloadLines();
+    ClearSpeechPanels();
+    ForEachSpeechBinding(m_workingCopy.lines(), [this](const SpeechBinding& binding) {
+        ApplySpeechBindingToPanels(binding.group, binding.phrase, binding.member, binding.key, binding.dance);
+    });
+}
+
+void TfrmMain::RefreshAfterKeyTaken()
+{
+    RefreshSpeechPanelKeys();
+}
+
+void TfrmMain::RefreshAfterKeyCleared()
+{
+    RefreshSpeechPanelKeys();
+}
+
+// ---------------------------------------------------------------------------
+// Propagation
+
+std::vector<std::string> TfrmMain::voiceMapFiles() const
+{
+    std::vector<std::string> voices;
+    voices.reserve(VoicePackList.size());
+    for (const auto& pack : VoicePackList)
+        voices.push_back(pack->Voice);
+    return ExistingVoiceMapFiles(m_programDirectory, voices);
+}
+
+void TfrmMain::PropagateCTFBinding(const std::string& key, const std::string& mapping)
+{
+    if (menuSyncCTFCommands->isChecked() && !text::trimmed(key).empty())
+        PropagateBinding(voiceMapFiles(), key, mapping);
+}
+
+void TfrmMain::PropagateMessageBinding(const std::string& key, const std::string& mapping)
+{
+    if (menuSyncMessageCommands->isChecked() && !text::trimmed(key).empty())
+        PropagateBinding(voiceMapFiles(), key, mapping);
+}
+
+void TfrmMain::PropagateMessageRemoval(const std::string& key, const std::string& mapping)
+{
+    if (menuSyncMessageCommands->isChecked() && !text::trimmed(key).empty())
+        PropagateRemoval(voiceMapFiles(), key, mapping);
+}
+
+void TfrmMain::menuSyncCTFCommandsClick()
+{
+    // The entry has checked or unchecked itself already.
+    if (!menuSyncCTFCommands->isChecked() &&
+        !m_dialogs.confirm(QStringLiteral(
+            "Warning:\n\r\n\rYou are turning OFF propagation of CTF bindings. This will stop the Tessavox "
+            "from "
+            "synchronizing your CTF Key Bindings across all voice packs!\n\r\n\rAny CTF bindings made while "
+            "this option is OFF, will NOT be made in the other voice packs!\n\r\n\rDo you want to "
+            "continue?"))) {
+        menuSyncCTFCommands->setChecked(true);
+        return;
+    }
+    m_settings->writeBool(settings::SyncCTFCommands, menuSyncCTFCommands->isChecked());
+}
+
+void TfrmMain::menuSyncMessageCommandsClick()
+{
+    const bool turningOn = menuSyncMessageCommands->isChecked();
+    const QString question =
+        turningOn
+            ? QStringLiteral(
+                  "Information:\n\r\n\rYou are turning ON propagation of Custom Message bindings. This will "
+                  "allow the Tessavox to synchronize your Custom Message Key Bindings across all voice "
+                  "packs!\n\r\n\rAny Custom Message bindings made while this option is ON, WILL BE MADE in "
+                  "ALL other voice packs!\n\r\n\rDo you want to continue?")
+            : QStringLiteral(
+                  "Information:\n\r\n\rYou are turning OFF propagation of Custom Message bindings. This "
+                  "will stop the Tessavox from synchronizing your Custom Message Key Bindings across all "
+                  "voice packs!\n\r\n\rAny Custom Message bindings made while this option is OFF, will NOT "
+                  "be made in the other voice packs!\n\r\n\rDo you want to continue?");
+    if (!m_dialogs.confirm(question)) {
+        menuSyncMessageCommands->setChecked(!turningOn);
+        return;
+    }
+    m_settings->writeBool(settings::SyncCustomMessageCommands, turningOn);
+}
