@@ -13,6 +13,7 @@
 namespace {
 
 const QString kGameExecutable = QStringLiteral("UnrealTournament.exe");
+constexpr int kLongestShownAddress = 260; // pixels
 
 // Where a launcher searched beyond the one folder (the native builds, the
 // community install), the player needs the list to see what is missing.
@@ -83,8 +84,12 @@ void TfrmMain::setAutoConnectAddress(const QString& address)
         ckbAutoConnectToServer->setText(QStringLiteral("Auto Connect to "));
         ckbAutoConnectToServer->setEnabled(false);
     } else {
-        miAutoConnectIP->setText(QStringLiteral("Auto Connect Server IP: ") + address);
-        ckbAutoConnectToServer->setText(QStringLiteral("Auto Connect to ") + address);
+        // A full host name can be far wider than the window: the middle of
+        // an address too long to show gives way, so its start and port stay.
+        const QString shown =
+            ckbAutoConnectToServer->fontMetrics().elidedText(address, Qt::ElideMiddle, kLongestShownAddress);
+        miAutoConnectIP->setText(QStringLiteral("Auto Connect Server IP: ") + shown);
+        ckbAutoConnectToServer->setText(QStringLiteral("Auto Connect to ") + shown);
         ckbAutoConnectToServer->setEnabled(true);
     }
 }

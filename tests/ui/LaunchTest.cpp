@@ -122,7 +122,7 @@ TEST_F(LaunchTest, AddressDialogSavedBlankAndCancelled)
 
     dialogs.input(QStringLiteral("1.2.3.4:7777"))
         .message(Dialogs::MessageKind::Plain, QStringLiteral("Auto Connect Game Server IP: 1.2.3.4:7777"));
-    window->miAutoConnectIP->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuTools, window->miAutoConnectIP));
     EXPECT_EQ(dialogs.shown()[1].input.prompt, kAddressPrompt);
     EXPECT_EQ(dialogs.shown()[1].input.text, "");
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "UTGameServerIP", ""), "1.2.3.4:7777");
@@ -132,14 +132,14 @@ TEST_F(LaunchTest, AddressDialogSavedBlankAndCancelled)
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "AutoConnectToGameServer", ""), "1");
 
     dialogs.input(std::nullopt);
-    window->miAutoConnectIP->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuTools, window->miAutoConnectIP));
     EXPECT_EQ(dialogs.last().input.text, "1.2.3.4:7777");
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "UTGameServerIP", ""), "1.2.3.4:7777");
     EXPECT_TRUE(window->ckbAutoConnectToServer->isChecked());
 
     dialogs.input(QStringLiteral("   "))
         .message(Dialogs::MessageKind::Plain, QStringLiteral("No Auto Connect Game Server IP Provided"));
-    window->miAutoConnectIP->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuTools, window->miAutoConnectIP));
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "UTGameServerIP", "x"), "");
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "AutoConnectToGameServer", ""), "0");
     EXPECT_FALSE(window->ckbAutoConnectToServer->isEnabled());
@@ -152,7 +152,25 @@ TEST_F(LaunchTest, AddressSavedWhileTheLaunchOptionIsOffLeavesAutoConnectOff)
 {
     startWithOptions(false, "", false);
     dialogs.input(QStringLiteral("1.2.3.4:7777")).message(Dialogs::MessageKind::Plain);
-    window->miAutoConnectIP->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuTools, window->miAutoConnectIP));
     EXPECT_TRUE(window->ckbAutoConnectToServer->isEnabled());
     EXPECT_FALSE(window->ckbAutoConnectToServer->isChecked());
+}
+
+TEST_F(LaunchTest, ALongHostNameKeepsTheWindowNarrow)
+{
+    startWithOptions(true, "", false);
+    const QString address = QString(240, QLatin1Char('a')) + QStringLiteral(".example.net:7777");
+    dialogs.input(address).message(Dialogs::MessageKind::Plain);
+    ASSERT_TRUE(chooseFromMenu(window->menuTools, window->miAutoConnectIP));
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "UTGameServerIP", ""), address.toStdString());
+    const QString caption = window->ckbAutoConnectToServer->text();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Auto Connect to aaa"))) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(":7777"))) << caption.toStdString();
+    EXPECT_LE(window->minimumSizeHint().width(), 700);
+
+    // The game still gets the whole address.
+    QTest::mouseClick(window->btnSaveChanges, Qt::LeftButton);
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].serverAddress, address.toStdString());
 }
