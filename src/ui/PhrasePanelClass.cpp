@@ -231,7 +231,9 @@ TOrdersPhrasePanel::TOrdersPhrasePanel(TfrmMain& mainWindow, IniFile& workingCop
                                        QWidget* parent)
     : TPhrasePanel(mainWindow, workingCopyIni, voiceMapIni, parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Plain);
+    // No outer bevel: a thinner raised edge than the other phrases'.
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
     comboReceipient = new QComboBox(row());
     comboReceipient->setObjectName(QStringLiteral("comboReceipient"));
     comboReceipient->setMinimumSize(kRecipientWidth, kControlHeight);
