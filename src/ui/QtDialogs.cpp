@@ -2,6 +2,7 @@
 
 #include "ui/TfrmAbout.h"
 #include "ui/TfrmInputDialog.h"
+#include "ui/TfrmKeypressCapture.h"
 #include "ui/TfrmOpeningDialog.h"
 
 #include <QApplication>
@@ -109,5 +110,13 @@ void QtDialogs::showAbout(TfrmMain& window)
 
 std::optional<QString> QtDialogs::captureKey()
 {
-    return std::nullopt;
+    TfrmKeypressCapture dialog(*this, parentWindow());
+    // Refusals are shown over the capture dialog, which waits beneath them.
+    QWidget* const window = parentWindow();
+    setParentWindow(&dialog);
+    const bool captured = dialog.exec() == QDialog::Accepted;
+    setParentWindow(window);
+    if (!captured)
+        return std::nullopt;
+    return dialog.CapturedKey();
 }

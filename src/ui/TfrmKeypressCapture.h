@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class Dialogs;
+class QFocusEvent;
+class QKeyEvent;
+class QLabel;
+class QMouseEvent;
+class QPushButton;
+class QWheelEvent;
+
+// Asks the player for the key, mouse button or wheel turn to bind and closes
+// with OK as soon as one has a name in the game. Keys that the game keeps
+// for itself are refused with a word why, and the dialog keeps waiting.
+class TfrmKeypressCapture final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Refusals are shown through dialogs.
+    explicit TfrmKeypressCapture(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // The game's name of what the player gave; empty until then.
+    QString CapturedKey() const { return m_capturedKey; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormKeyDown(const QKeyEvent& event);
+    void FormMouseDown(const QMouseEvent& event);
+    void FormMouseWheel(const QWheelEvent& event);
+    void btnControlWithFocusExit(const QFocusEvent& event);
+    void capture(const QString& name);
+    void fitToContents();
+
+    Dialogs& m_dialogs;
+    QString m_capturedKey;
+    QLabel* m_captureInfo = nullptr;
+    QLabel* m_disallowedKeys = nullptr;
+    QPushButton* m_withFocus = nullptr;
+    QPushButton* m_withoutFocus = nullptr;
+};
