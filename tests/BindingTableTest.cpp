@@ -217,6 +217,8 @@ TEST_F(RemoveOtherKeysTest, FileThatCannotBeReadIsReportedNotTakenForEmpty)
     } catch (const Error& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + link);
     }
+    // A file that is not there has no bindings to remove, and is not made.
     IniFile missing(dir.file("missing.ini"));
-    EXPECT_THROW(RemoveOtherKeysBoundWithSameMapping(missing, "F2", "speech 0 1 0"), Error);
+    RemoveOtherKeysBoundWithSameMapping(missing, "F2", "speech 0 1 0");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("missing.ini")));
 }

@@ -200,8 +200,14 @@ void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, 
 {
     view.UpdateFile();
     std::string contents;
-    if (!fileio::readFile(view.FileName(), contents))
+    if (!fileio::readFile(view.FileName(), contents)) {
+        // A file that is not there binds nothing; one that is there but
+        // cannot be read must not pass for free of bindings.
+        std::error_code ec;
+        if (!std::filesystem::exists(view.FileName(), ec))
+            return;
         throw Error("Cannot open file " + view.FileName());
+    }
 
     const std::string upperMapping = text::upperCase(mapping);
     const MappingKind kind = MappingKindOf(mapping);
