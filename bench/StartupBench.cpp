@@ -24,7 +24,8 @@ public:
     {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
     }
-    bool confirm(const QString&) override { return false; }
+    using Dialogs::confirm;
+    bool confirm(const QString&, MessageKind) override { return false; }
     std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
     std::optional<QString> inputText(const InputRequest&) override { return std::nullopt; }
     void showWelcome() override {}

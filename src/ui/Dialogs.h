@@ -40,8 +40,10 @@ public:
 
     // A message box with an OK button.
     virtual void showMessage(MessageKind kind, const QString& text) = 0;
-    // A confirmation with Yes and No; true only for Yes.
-    virtual bool confirm(const QString& text) = 0;
+    // A question with Yes and No, in a box of the given kind (a warning or
+    // an information box may ask too); true only for Yes.
+    virtual bool confirm(const QString& text, MessageKind kind) = 0;
+    bool confirm(const QString& text) { return confirm(text, MessageKind::Confirmation); }
     // The file-open dialog; nothing when cancelled.
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     // The one-line input dialog; nothing when cancelled.

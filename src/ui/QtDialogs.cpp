@@ -60,10 +60,10 @@ void QtDialogs::showMessage(MessageKind kind, const QString& text)
     box.exec();
 }
 
-bool QtDialogs::confirm(const QString& text)
+bool QtDialogs::confirm(const QString& text, MessageKind kind)
 {
-    QMessageBox box(QMessageBox::Question, titleFor(MessageKind::Confirmation), displayText(text),
-                    QMessageBox::Yes | QMessageBox::No, parentWindow());
+    QMessageBox box(kind == MessageKind::Confirmation ? QMessageBox::Question : iconFor(kind), titleFor(kind),
+                    displayText(text), QMessageBox::Yes | QMessageBox::No, parentWindow());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -7,7 +7,8 @@ class QtDialogs final : public Dialogs
 {
 public:
     void showMessage(MessageKind kind, const QString& text) override;
-    bool confirm(const QString& text) override;
+    using Dialogs::confirm;
+    bool confirm(const QString& text, MessageKind kind) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> inputText(const InputRequest& request) override;
     void showWelcome() override;

@@ -222,12 +222,16 @@ void TfrmMain::menuSyncCTFCommandsClick()
 {
     // The entry has checked or unchecked itself already.
     if (!menuSyncCTFCommands->isChecked() &&
-        !m_dialogs.confirm(QStringLiteral(
-            "Warning:\n\r\n\rYou are turning OFF propagation of CTF bindings. This will stop the Tessavox "
-            "from "
-            "synchronizing your CTF Key Bindings across all voice packs!\n\r\n\rAny CTF bindings made while "
-            "this option is OFF, will NOT be made in the other voice packs!\n\r\n\rDo you want to "
-            "continue?"))) {
+        !m_dialogs.confirm(
+            QStringLiteral(
+                "Warning:\n\r\n\rYou are turning OFF propagation of CTF bindings. This will stop the "
+                "Tessavox "
+                "from "
+                "synchronizing your CTF Key Bindings across all voice packs!\n\r\n\rAny CTF bindings made "
+                "while "
+                "this option is OFF, will NOT be made in the other voice packs!\n\r\n\rDo you want to "
+                "continue?"),
+            Dialogs::MessageKind::Warning)) {
         menuSyncCTFCommands->setChecked(true);
         return;
     }
@@ -249,7 +253,7 @@ void TfrmMain::menuSyncMessageCommandsClick()
                   "will stop the Tessavox from synchronizing your Custom Message Key Bindings across all "
                   "voice packs!\n\r\n\rAny Custom Message bindings made while this option is OFF, will NOT "
                   "be made in the other voice packs!\n\r\n\rDo you want to continue?");
-    if (!m_dialogs.confirm(question)) {
+    if (!m_dialogs.confirm(question, Dialogs::MessageKind::Information)) {
         menuSyncMessageCommands->setChecked(!turningOn);
         return;
     }

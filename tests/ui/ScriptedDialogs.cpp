@@ -103,9 +103,9 @@ void ScriptedDialogs::showMessage(MessageKind kind, const QString& text)
     take(Type::Message, text, kind);
 }
 
-bool ScriptedDialogs::confirm(const QString& text)
+bool ScriptedDialogs::confirm(const QString& text, MessageKind kind)
 {
-    m_shown.push_back({Type::Confirm, MessageKind::Confirmation, text, {}, {}});
+    m_shown.push_back({Type::Confirm, kind, text, {}, {}});
     const Step* step = take(Type::Confirm, text);
     return step && step->yes;
 }

@@ -56,7 +56,8 @@ public:
     const Shown& last() const { return m_shown.back(); }
 
     void showMessage(MessageKind kind, const QString& text) override;
-    bool confirm(const QString& text) override;
+    using Dialogs::confirm;
+    bool confirm(const QString& text, MessageKind kind) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> inputText(const InputRequest& request) override;
     void showWelcome() override;

@@ -320,6 +320,7 @@ TEST_F(SpeechPagesTest, PropagationOptionsAskAndRememberTheirChoice)
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "SyncCTFCommands", "unset"), "unset");
     dialogs.confirm(ctfOff, true);
     ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuSyncCTFCommands));
+    EXPECT_EQ(dialogs.last().kind, Dialogs::MessageKind::Warning);
     EXPECT_FALSE(window->menuSyncCTFCommands->isChecked());
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "SyncCTFCommands", ""), "0");
     ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuSyncCTFCommands)); // on: no question
@@ -342,6 +343,7 @@ TEST_F(SpeechPagesTest, PropagationOptionsAskAndRememberTheirChoice)
     EXPECT_FALSE(window->menuSyncMessageCommands->isChecked());
     dialogs.confirm(messagesOn, true);
     ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuSyncMessageCommands));
+    EXPECT_EQ(dialogs.last().kind, Dialogs::MessageKind::Information);
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "SyncCustomMessageCommands", ""), "1");
     dialogs.confirm(messagesOff, true);
     ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuSyncMessageCommands));
