@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -108,6 +110,36 @@ void TfrmKeypressCapture::fitToContents()
     const int below = std::max(0, height - kDesignSize.height());
     m_withFocus->setGeometry(kWithFocusGeometry.translated(0, below));
     m_withoutFocus->setGeometry(kWithoutFocusGeometry.translated(0, below));
+}
+
+void TfrmKeypressCapture::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous() && !testAttribute(Qt::WA_Moved) && parentWidget() != nullptr)
+        centreOnParentWindow(*parentWidget()->window());
+    QDialog::showEvent(event);
+}
+
+// Qt centres a dialog's client area on the parent's, which leaves the frame
+// a title bar's height too high. Centred here frame on frame; the dialog has
+// no frame yet when it is first shown, so the parent's frame margins stand
+// in for its own. Kept on the parent's screen.
+void TfrmKeypressCapture::centreOnParentWindow(const QWidget& parentWindow)
+{
+    const QRect parentFrame = parentWindow.frameGeometry();
+    const QRect parentClient = parentWindow.geometry();
+    const QMargins margins(parentClient.left() - parentFrame.left(), parentClient.top() - parentFrame.top(),
+                           parentFrame.right() - parentClient.right(),
+                           parentFrame.bottom() - parentClient.bottom());
+    QRect frame(QPoint(), size().grownBy(margins));
+    frame.moveCenter(parentFrame.center());
+    if (const QScreen* screen = parentWindow.screen()) {
+        const QRect available = screen->availableGeometry();
+        frame.moveLeft(
+            std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())));
+        frame.moveTop(
+            std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
+    }
+    setGeometry(frame.marginsRemoved(margins));
 }
 
 bool TfrmKeypressCapture::eventFilter(QObject* watched, QEvent* event)

@@ -27,6 +27,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormKeyDown(const QKeyEvent& event);
@@ -35,6 +36,7 @@ private:
     void btnControlWithFocusExit(const QFocusEvent& event);
     void capture(const QString& name);
     void fitToContents();
+    void centreOnParentWindow(const QWidget& parentWindow);
 
     Dialogs& m_dialogs;
     QString m_capturedKey;
