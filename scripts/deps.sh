@@ -5,6 +5,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libsodium-dev fonts-dejavu-core
+    xvfb openbox xdotool
 )
 
 install_missing_packages() {

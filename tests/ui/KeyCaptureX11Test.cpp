@@ -1,0 +1,351 @@
+// The key capture on a real X display with a window manager, keys and
+// buttons pressed through the X server: what the offscreen platform cannot
+// show (native key codes, Num Lock, focus coming back after a message box).
+// Run by run-on-xvfb.sh, which starts Xvfb and openbox.
+
+#include "ScriptedDialogs.h"
+#include "ui/QtDialogs.h"
+#include "ui/TfrmKeypressCapture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+// The keys pressed, as XKB key codes. xdotool is given key codes rather than
+// key names: for a name it also presses what it thinks the key needs, Shift_L
+// before Shift_R and Num Lock around KP_1, which the dialog would take first.
+// Only Esc goes by its name, since xdotool reads a code below 10 as a digit.
+struct Key
+{
+    const char* xdotool;
+};
+
+constexpr Key kEsc{"Escape"};
+constexpr Key kDigit1{"10"};
+constexpr Key kTab{"23"};
+constexpr Key kReturn{"36"};
+constexpr Key kKeyA{"38"};
+constexpr Key kSemicolon{"47"};
+constexpr Key kApostrophe{"48"};
+constexpr Key kConsoleKey{"49"};
+constexpr Key kKeyV{"55"};
+constexpr Key kRightShift{"62"};
+constexpr Key kKeypadStar{"63"};
+constexpr Key kSpace{"65"};
+constexpr Key kF5{"71"};
+constexpr Key kNumLock{"77"};
+constexpr Key kKeypad1{"87"};
+constexpr Key kKeypadPoint{"91"};
+constexpr Key kKeypadEnter{"104"};
+constexpr Key kRightCtrl{"105"};
+constexpr Key kPrint{"107"};
+constexpr Key kRightAlt{"108"};
+constexpr Key kUp{"111"};
+constexpr Key kPause{"127"};
+
+bool xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    const bool ran = process.waitForFinished(kWaitMs) && process.exitStatus() == QProcess::NormalExit &&
+                     process.exitCode() == 0;
+    EXPECT_TRUE(ran) << "xdotool " << arguments.join(' ').toStdString() << ": "
+                     << process.readAllStandardError().toStdString();
+    return ran;
+}
+
+// Waits until the X server gives the keyboard to widget's window. Qt may call
+// a window active a moment before the window manager has moved the focus
+// there, and a key sent in that moment goes to the window below.
+bool waitForKeyboard(QWidget& widget)
+{
+    const QByteArray id = QByteArray::number(widget.winId());
+    const bool focused = QTest::qWaitFor(
+        [&] {
+            QProcess process;
+            process.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+            return process.waitForFinished(kWaitMs) && process.readAllStandardOutput().trimmed() == id;
+        },
+        kWaitMs);
+    EXPECT_TRUE(focused) << widget.windowTitle().toStdString() << " has no keyboard focus";
+    return focused;
+}
+
+bool pressKey(Key key)
+{
+    return xdotool({QStringLiteral("key"), QLatin1String(key.xdotool)});
+}
+
+// The first key press that reaches the dialog, as Qt reported it.
+class FirstKey : public QObject
+{
+public:
+    explicit FirstKey(QWidget* dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+    ~FirstKey() override { qApp->removeEventFilter(this); }
+
+    int key = 0;
+    quint32 scanCode = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && key == 0 && watched->isWidgetType() &&
+            m_dialog->isAncestorOf(static_cast<QWidget*>(watched))) {
+            const auto* press = static_cast<QKeyEvent*>(event);
+            key = press->key();
+            scanCode = press->nativeScanCode();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_dialog;
+};
+
+// A main window and the capture dialog over it, modal as the program shows it.
+class KeyCaptureX11Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.setWindowTitle(QStringLiteral("Tessavox"));
+        window.setGeometry(200, 150, 700, 500);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(waitForKeyboard(window));
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        window.close();
+        EXPECT_TRUE(dialogs.done()) << "dialogs not shown: " << dialogs.pending();
+    }
+
+    TfrmKeypressCapture& open()
+    {
+        dialog = std::make_unique<TfrmKeypressCapture>(dialogs, &window);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        waitForKeyboard(*dialog);
+        return *dialog;
+    }
+
+    // The name the dialog closed with, or "(still open)".
+    QString result()
+    {
+        if (!QTest::qWaitFor([this] { return !dialog->isVisible(); }, kWaitMs))
+            return QStringLiteral("(still open)");
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        return dialog->CapturedKey();
+    }
+
+    // The name of one key press; the key pressed must be the first to arrive.
+    QString capture(Key key)
+    {
+        open();
+        FirstKey first(dialog.get());
+        if (!pressKey(key))
+            return {};
+        const QString name = result();
+        EXPECT_EQ(QString::number(first.scanCode), QLatin1String(key.xdotool));
+        return name;
+    }
+
+    QWidget window;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TfrmKeypressCapture> dialog;
+};
+
+// Frame on frame, as the player sees the windows, once the window manager
+// has framed the dialog.
+TEST_F(KeyCaptureX11Test, CentredOnTheMainWindow)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->frameGeometry() != dialog->geometry(); }, kWaitMs));
+    const QPoint offset = dialog->frameGeometry().center() - window.frameGeometry().center();
+    // The frames may differ by a resize handle that a fixed-size dialog lacks.
+    EXPECT_LE(std::abs(offset.x()), 3);
+    EXPECT_LE(std::abs(offset.y()), 3);
+    dialog->close();
+}
+
+TEST_F(KeyCaptureX11Test, RealKeysGiveTheGamesNames)
+{
+    const struct
+    {
+        const char* what;
+        Key key;
+        const char* name;
+    } cases[] = {
+        {"Print", kPrint, "PrintScrn"},
+        {"F5", kF5, "F5"},
+        {"right Shift", kRightShift, "Shift"},
+        {"right Ctrl", kRightCtrl, "Ctrl"},
+        {"right Alt", kRightAlt, "Alt"},
+        {"Enter", kReturn, "Enter"},
+        {"keypad Enter", kKeypadEnter, "Enter"},
+        {"Tab", kTab, "Tab"},
+        {"Space", kSpace, "Space"},
+        {"A", kKeyA, "A"},
+        {"1", kDigit1, "1"},
+        {";", kSemicolon, "Semicolon"},
+        {"'", kApostrophe, "SingleQuote"},
+        {"keypad *", kKeypadStar, "GreyStar"},
+        {"Pause", kPause, "Pause"},
+        {"Up", kUp, "Up"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(capture(c.key), c.name);
+    }
+}
+
+// The keypad 1 key is NumPad1 whether Num Lock is on or off; Num Lock is
+// toggled while the main window has the keyboard, and put back after.
+TEST_F(KeyCaptureX11Test, KeypadKeysWithNumLockOnAndOff)
+{
+    std::vector<int> keysSeen;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (auto [key, name] : {std::pair{kKeypad1, "NumPad1"}, std::pair{kKeypadPoint, "NumPadPeriod"}}) {
+            open();
+            FirstKey first(dialog.get());
+            ASSERT_TRUE(pressKey(key));
+            EXPECT_EQ(result(), name);
+            if (key.xdotool == kKeypad1.xdotool)
+                keysSeen.push_back(first.key);
+        }
+        ASSERT_TRUE(waitForKeyboard(window));
+        ASSERT_TRUE(pressKey(kNumLock));
+    }
+    // One round with Num Lock off, the other with it on.
+    std::sort(keysSeen.begin(), keysSeen.end());
+    EXPECT_EQ(keysSeen, (std::vector<int>{Qt::Key_1, Qt::Key_End}));
+}
+
+// Esc, the console key and V are refused and the dialog keeps waiting.
+TEST_F(KeyCaptureX11Test, RefusedKeysLeaveTheDialogWaiting)
+{
+    dialogs
+        .message(Dialogs::MessageKind::Information,
+                 QStringLiteral("The ~ key is not allowed.\n\r\n\rUnreal Tournament uses it for opening the "
+                                "system console dialog"))
+        .message(Dialogs::MessageKind::Information,
+                 QStringLiteral(
+                     "The Esc key is not allowed.\n\r\n\rUnreal Tournament uses it for opening the menu"))
+        .message(Dialogs::MessageKind::Information,
+                 QStringLiteral("The V key is not allowed.\n\r\n\rUnreal Tournament uses it for opening the "
+                                "Orders/Voice menu"));
+    open();
+    for (Key key : {kConsoleKey, kEsc, kKeyV})
+        ASSERT_TRUE(pressKey(key));
+    QTest::qWait(200);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialogs.done()) << dialogs.pending();
+    ASSERT_TRUE(pressKey(kF5));
+    EXPECT_EQ(result(), "F5");
+}
+
+TEST_F(KeyCaptureX11Test, MouseButtonsAndWheelOverTheDialog)
+{
+    const struct
+    {
+        const char* where;
+        const char* button;
+        const char* name;
+    } cases[] = {
+        {"lblCaptureInfo", "3", "RightMouse"},
+        {"lblDisallowedKeys", "2", "MiddleMouse"},
+        {nullptr, "1", "LeftMouse"},
+        {nullptr, "5", "MouseWheelDown"},
+        {"lblCaptureInfo", "4", "MouseWheelUp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        QPoint at(dialog->width() / 2, dialog->height() / 2);
+        if (c.where != nullptr)
+            at = dialog->findChild<QWidget*>(QLatin1String(c.where))->geometry().center();
+        const QString id = QString::number(dialog->winId());
+        ASSERT_TRUE(
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(at.x()),
+                     QString::number(at.y()), QStringLiteral("click"), QLatin1String(c.button)}));
+        EXPECT_EQ(result(), c.name);
+    }
+}
+
+// A click on the close box is no mouse button to bind: the dialog closes
+// with nothing. The close box is the rightmost button of openbox's title bar.
+TEST_F(KeyCaptureX11Test, TheCloseBoxGivesNothing)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->frameGeometry() != dialog->geometry(); }, kWaitMs));
+    const QRect frame = dialog->frameGeometry();
+    const int titleHeight = dialog->geometry().top() - frame.top();
+    const QPoint closeBox(frame.right() - titleHeight / 2, frame.top() + titleHeight / 2);
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(closeBox.x()),
+                         QString::number(closeBox.y()), QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, kWaitMs));
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(dialog->CapturedKey(), QString());
+}
+
+// The real dialogs: the refusal box closes with Enter, the window manager
+// gives the keyboard back to the capture dialog, and F5 is taken.
+TEST_F(KeyCaptureX11Test, KeysReachTheDialogAgainAfterTheRefusalBox)
+{
+    QtDialogs real;
+    real.setParentWindow(&window);
+    // Each key waits until the window it is meant for has the keyboard.
+    const QString script =
+        QStringLiteral(R"sh(
+        set -e
+        waitfor() {
+            i=0
+            until [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; do
+                i=$((i + 1))
+                [ $i -lt 100 ] || { echo "no active window named $1" >&2; exit 1; }
+                sleep 0.05
+            done
+        }
+        waitfor "Keypress Capture"; xdotool key %1
+        waitfor "Information"; xdotool key %2
+        waitfor "Keypress Capture"; xdotool key %3
+    )sh")
+            .arg(QLatin1String(kEsc.xdotool), QLatin1String(kReturn.xdotool), QLatin1String(kF5.xdotool));
+    QProcess player;
+    player.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
+    ASSERT_TRUE(player.waitForStarted());
+    EXPECT_EQ(real.captureKey(), std::optional<QString>(QStringLiteral("F5")));
+    EXPECT_TRUE(player.waitForFinished(kWaitMs));
+    EXPECT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "needs the xcb platform on an X display, not %s\n",
+                     qPrintable(app.platformName()));
+        return 1;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
