@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <sys/stat.h>
 #include <system_error>
-
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -24,16 +24,25 @@ struct FileCloser
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-fs::path resolvedTarget(const std::string& path)
+struct Target
+{
+    fs::path path;
+    fs::file_status status;
+};
+
+// What a write replaces: the file a link points to, or the path itself.
+Target resolvedTarget(const std::string& path)
 {
     std::error_code ec;
-    fs::path p(path);
-    if (fs::is_symlink(p, ec)) {
-        fs::path target = fs::weakly_canonical(p, ec);
-        if (!ec)
-            return target;
-    }
-    return p;
+    const fs::path p(path);
+    const fs::file_status own = fs::symlink_status(p, ec);
+    if (!fs::is_symlink(own))
+        return {p, own};
+    fs::path target = fs::weakly_canonical(p, ec);
+    if (ec)
+        target = p;
+    const fs::file_status status = fs::status(target, ec);
+    return {target, status};
 }
 
 bool isWritable(const fs::path& p, fs::perms perms)
@@ -62,16 +71,23 @@ std::string temporaryNameFor(const fs::path& target)
     return (target.parent_path() / name).string();
 }
 
-bool writeAll(const std::string& tempPath, std::string_view data)
+bool writeAll(const std::string& tempPath, const std::vector<std::string_view>& pieces)
 {
+    // Small pieces between large ones share a write; large ones go straight
+    // through. A buffer of our own also spares the library asking the file
+    // system for one of the right size.
+    constexpr size_t kBufferSize = 65536;
+    const std::unique_ptr<char[]> buffer(new char[kBufferSize]);
     // "x": fail rather than write through a file someone else put there.
-    std::FILE* raw = std::fopen(tempPath.c_str(), "wbx");
-    if (!raw)
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(tempPath.c_str(), "wbx"));
+    if (!file)
         return false;
-    bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), raw) == data.size();
-    ok = std::fflush(raw) == 0 && ok;
-    ok = std::fclose(raw) == 0 && ok;
-    return ok;
+    std::setvbuf(file.get(), buffer.get(), _IOFBF, kBufferSize);
+    bool ok = true;
+    for (std::string_view piece : pieces)
+        ok = ok && (piece.empty() || std::fwrite(piece.data(), 1, piece.size(), file.get()) == piece.size());
+    ok = std::fflush(file.get()) == 0 && ok;
+    return std::fclose(file.release()) == 0 && ok;
 }
 
 } // namespace
@@ -101,35 +117,54 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, const
 
 bool readFile(const std::string& path, std::string& out)
 {
-    std::error_code ec;
-    if (fs::is_directory(fs::path(path), ec))
-        return false;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return false;
     std::setvbuf(file.get(), nullptr, _IONBF, 0);
-    out.clear();
-    char buffer[65536];
+    // Sized once from the open file and read straight into place: no growing
+    // copies, and a folder (which opens on some systems) is no file.
+    size_t expected = 0;
+#ifdef _WIN32
+    struct _stat64 st;
+    if (_fstat64(_fileno(file.get()), &st) != 0 || (st.st_mode & _S_IFMT) == _S_IFDIR)
+        return false;
+#else
+    struct stat st;
+    if (::fstat(::fileno(file.get()), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+#endif
+    if (st.st_size > 0)
+        expected = static_cast<size_t>(st.st_size);
+    // One byte more than expected shows the end in the same read; files that
+    // report no size (or grow meanwhile) are read on in chunks.
+    size_t size = 0;
+    out.resize(expected + 1);
     for (;;) {
-        size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        out.append(buffer, n);
-        if (n < sizeof buffer)
+        size += std::fread(out.data() + size, 1, out.size() - size, file.get());
+        if (size < out.size())
             break;
+        out.resize(out.size() + 65536);
     }
+    out.resize(size);
     return !std::ferror(file.get());
 }
 
 void replaceFile(const std::string& path, std::string_view data, const std::string& errorText)
 {
-    const fs::path target = resolvedTarget(path);
+    replaceFile(path, std::vector<std::string_view>{data}, errorText);
+}
+
+void replaceFile(const std::string& path, const std::vector<std::string_view>& pieces,
+                 const std::string& errorText)
+{
+    const auto [target, status] = resolvedTarget(path);
     std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
     const bool exists = fs::exists(status);
     if (exists && (!fs::is_regular_file(status) || !isWritable(target, status.permissions())))
         throw Error(errorText);
 
     const std::string tempPath = temporaryNameFor(target);
-    if (!writeAll(tempPath, data)) {
+    if (!writeAll(tempPath, pieces)) {
         fs::remove(tempPath, ec);
         throw Error(errorText);
     }

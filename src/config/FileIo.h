@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whole-file reads and crash-safe whole-file writes. Paths and contents are
 // byte strings; nothing is converted.
@@ -25,5 +26,9 @@ bool readFile(const std::string& path, std::string& out);
 // target is refused rather than replaced by the rename. Throws Error with
 // errorText on any failure and leaves the target untouched.
 void replaceFile(const std::string& path, std::string_view data, const std::string& errorText);
+// The same with the content given as pieces written one after another, so
+// that an edit of a large file needs no second copy of it.
+void replaceFile(const std::string& path, const std::vector<std::string_view>& pieces,
+                 const std::string& errorText);
 
 } // namespace fileio
