@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +104,27 @@ TEST_F(IniFileTest, NewKeyGoesAfterTheLastKeyLineOfItsSection)
     IniFile ini(path);
     ini.WriteString("A", "Z", "3");
     EXPECT_EQ(readBytes(path), "[A]\r\nX=1\r\nZ=3\r\n\r\n; note\r\n[B]\r\nY=2\r\n");
+}
+
+// A long section is mostly glanced over, and where its last key line is gets
+// worked out from the lines seen last; however many other lines close the
+// section, the new key goes right after its last key line.
+TEST_F(IniFileTest, NewKeyGoesAfterTheLastKeyLineHoweverManyOtherLinesFollow)
+{
+    const char* const others[] = {"; note\r\n", "\r\n", "free text\r\n", "  =no name\r\n"};
+    for (const size_t count : {0, 1, 7, 8, 9, 30}) {
+        for (const bool withKeys : {true, false}) {
+            SCOPED_TRACE(std::to_string(count) + (withKeys ? " with keys" : " without keys"));
+            const std::string keys = withKeys ? "A=1\r\nB=2\r\n" : "";
+            std::string tail;
+            for (size_t i = 0; i < count; ++i)
+                tail += others[i % 4];
+            tail += "[Next]\r\nZ=9\r\n";
+            writeBytes(path, "[S]\r\n" + keys + tail);
+            IniFile(path).WriteString("S", "New", "v");
+            EXPECT_EQ(readBytes(path), "[S]\r\n" + keys + "New=v\r\n" + tail);
+        }
+    }
 }
 
 TEST_F(IniFileTest, AHeaderWithoutKeysIsAMissingSectionThatStillReceivesWrites)
@@ -267,6 +289,7 @@ TEST_F(IniFileTest, WritesRefuseAFileThatExistsButCannotBeReadAndReadsGiveTheDef
             [&] { ini.WriteString("S", "K", "new"); },
             [&] { ini.WriteString("Other", "K", "new"); },
             [&] { ini.WriteBool("S", "B", true); },
+            [&] { ini.WriteStrings("S", {{"K", "new"}, {"L", "new"}}); },
             [&] { ini.DeleteKey("S", "K"); },
         };
         for (const auto& write : writes) {
@@ -370,4 +393,122 @@ TEST_F(IniFileTest, WritingTheValueALineAlreadyHoldsLeavesTheFileAlone)
 
     ini.WriteString("S", "L", "w"); // the line end differs: written anew
     EXPECT_EQ(readBytes(path), "[S]\r\nK=v\r\nL=w\r\n");
+}
+
+// A run of writes made in one go must leave exactly the bytes of the same
+// writes made one by one, whatever the run and the file hold.
+TEST_F(IniFileTest, WriteStringsLeavesTheBytesOfTheSameWritesMadeOneByOne)
+{
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    const std::string input = "; free text\r\n[Other]\r\nF1=other\r\n"
+                              "[Engine.Input]\r\nF1=Fire\r\n  LeftMouse = Jump \r\nleftmouse=Second\r\n"
+                              "F3=speech 0 1 0   ;Roger\r\n; note after the keys\r\n\r\n"
+                              "[Engine.Input]\r\nF9=later section\r\n";
+    const struct
+    {
+        const char* name;
+        std::optional<std::string> before; // nothing: no file
+        std::string section;
+        Values values;
+    } cases[] = {
+        {"new keys", input, "Engine.Input", {{"F5", "a"}, {"F6", "b"}, {"F7", "c"}}},
+        {"existing keys", input, "engine.input", {{"LEFTMOUSE", "Duck"}, {"f1", "Jump"}, {"F3", "x"}}},
+        {"new and existing, mixed",
+         input,
+         "Engine.Input",
+         {{"F5", "a"}, {"F1", "b"}, {"F6", "c"}, {"F3", "d"}}},
+        {"a key written twice", input, "Engine.Input", {{"F5", "a"}, {"F1", "b"}, {"f5", "c"}, {"F1", "d"}}},
+        {"back to the value it had", input, "Engine.Input", {{"F1", "x"}, {"F1", "Fire"}}},
+        {"values already there", input, "Engine.Input", {{"F1", "Fire"}, {"F3", "speech 0 1 0   ;Roger"}}},
+        {"a value differing only by blanks", input, "Engine.Input", {{"LeftMouse", "Jump"}}},
+        {"keys differing in letter case",
+         input,
+         "Engine.Input",
+         {{"NewKey", "a"}, {"NEWKEY", "b"}, {"newkey", "c"}}},
+        {"blanks around a key", input, "Engine.Input", {{" F5 ", "a"}, {"F5", "b"}, {" F1", "c"}}},
+        {"a missing section", input, "DefaultPlayer", {{"Name", "Player"}, {"team", "1"}, {"name", "Other"}}},
+        {"a missing file", std::nullopt, "S", {{"A", "1"}, {"B", "2"}, {"a", "3"}}},
+        {"an empty file", "", "S", {{"A", "1"}}},
+        {"no line end at the end", "[S]\r\nA=1", "S", {{"B", "2"}, {"C", "3"}}},
+        {"last key rewritten, no line end", "[S]\r\nA=1", "S", {{"B", "2"}, {"A", "3"}}},
+        {"last key rewritten first", "[S]\rA=1", "S", {{"A", "3"}, {"B", "2"}}},
+        {"a header alone at the end", "[A]\r\nX=1\r\n[S]", "S", {{"B", "2"}, {"C", "3"}}},
+        {"a header alone before another", "[S]\r\n\r\n[T]\r\nB=1\r\n", "S", {{"B", "2"}}},
+        {"missing section, no line end", "[A]\nX=1", "S", {{"B", "2"}}},
+        {"missing section after a lone CR", "[A]\rX=1\r", "S", {{"B", "2"}}},
+        {"mixed line ends", "[S]\nA=1\rB=2\r\n\n[T]\rC=3", "S", {{"B", "x"}, {"D", "y"}, {"A", "z"}}},
+        {"an empty run", input, "Engine.Input", {}},
+        // Names whose written line reads back as something else.
+        {"an empty key", input, "Engine.Input", {{"", "a"}, {"", "b"}, {"F1", "c"}}},
+        {"a key holding =", input, "Engine.Input", {{"a=b", "1"}, {"a", "2"}, {"a=b", "3"}}},
+        {"a key like a comment", input, "Engine.Input", {{";F1", "1"}, {"F5", "2"}, {";F1", "3"}}},
+        {"a key like a header", input, "Engine.Input", {{"[F1]", "1"}, {"F5", "2"}, {"F6", "3"}}},
+        {"a section holding ]", input, "A]B", {{"K", "1"}, {"L", "2"}}},
+    };
+    const std::string oneByOne = dir.file("one-by-one.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        std::filesystem::remove(oneByOne);
+        if (c.before) {
+            writeBytes(path, *c.before);
+            writeBytes(oneByOne, *c.before);
+        }
+        IniFile(path).WriteStrings(c.section, c.values);
+        IniFile single(oneByOne);
+        for (const auto& [key, value] : c.values)
+            single.WriteString(c.section, key, value);
+        ASSERT_EQ(exists(path), exists(oneByOne));
+        if (exists(oneByOne)) {
+            EXPECT_EQ(readBytes(path), readBytes(oneByOne));
+        }
+    }
+}
+
+TEST_F(IniFileTest, WriteStringsLeavesAFileWhoseValuesAreThereAlone)
+{
+    writeBytes(path, "[S]\r\nK=v\r\nL=w\r\n");
+    struct stat before
+    {
+    };
+    ::stat(path.c_str(), &before);
+    IniFile(path).WriteStrings("S", {{"K", "x"}, {"L", "w"}, {"K", "v"}});
+    struct stat after
+    {
+    };
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
+TEST_F(IniFileTest, WriteStringsRefusesWhatWriteStringRefusesAndWritesNothing)
+{
+    const std::string before = "[S]\r\nK=v\r\n";
+    writeBytes(path, before);
+    const struct
+    {
+        const char* section;
+        std::vector<std::pair<std::string, std::string>> values;
+    } cases[] = {
+        {"S", {{"A", "fine"}, {"B", "two\r\nlines"}}},
+        {"S", {{"A", "fine"}, {"B\n", "x"}}},
+        {"S\r", {{"A", "fine"}}},
+    };
+    for (const auto& c : cases) {
+        try {
+            IniFile(path).WriteStrings(c.section, c.values);
+            ADD_FAILURE() << "written";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+        }
+        EXPECT_EQ(readBytes(path), before);
+    }
+
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    try {
+        IniFile(path).WriteStrings("S", {{"K", "changed"}});
+        FAIL() << "written";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+    EXPECT_EQ(readBytes(path), before);
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 bool hasLineBreak(std::string_view s)
 {
     return s.find_first_of("\r\n") != std::string_view::npos;
@@ -41,9 +39,17 @@ std::string IniFile::readContents() const
     return {};
 }
 
-void IniFile::writeContents(const std::string& contents)
+void IniFile::writeContents(const std::vector<std::string_view>& pieces)
 {
-    fileio::replaceFile(m_path, contents, "Unable to write to " + m_path);
+    fileio::replaceFile(m_path, pieces, "Unable to write to " + m_path);
+}
+
+void IniFile::refuseLineBreaks(std::string_view section, std::string_view key, std::string_view value) const
+{
+    // A line break would end the line early and turn the rest into lines of
+    // their own: keys or sections that nobody meant to write.
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+        throw Error("Unable to write to " + m_path);
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
@@ -54,50 +60,24 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
-    // A line break would end the line early and turn the rest into lines of
-    // their own: keys or sections that nobody meant to write.
-    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
-        throw Error("Unable to write to " + m_path);
-    std::string contents = readContents();
-    Location loc = locate(contents, section, key, true);
-    std::string result;
-    result.reserve(contents.size() + key.size() + value.size() + section.size() + 8);
-    if (loc.key) {
-        // Writing the value the line already holds changes nothing: spare the disk.
-        const std::string_view after(contents.data() + loc.keyEqualsPos + 1,
-                                     loc.key->next - loc.keyEqualsPos - 1);
-        if (after.size() == value.size() + kLineEnd.size() && after.substr(0, value.size()) == value &&
-            after.substr(value.size()) == kLineEnd)
-            return;
-        // Keep the line's own spelling of the key and replace what follows "=".
-        result.append(contents, 0, loc.keyEqualsPos + 1);
-        result += value;
-        result += kLineEnd;
-        result.append(contents, loc.key->next);
-    } else if (loc.sectionFound) {
-        const LineSpan& after = loc.lastKey ? *loc.lastKey : loc.header;
-        result.append(contents, 0, after.next);
-        if (!after.hasLineEnd())
-            result += kLineEnd;
-        result += key;
-        result += '=';
-        result += value;
-        result += kLineEnd;
-        result.append(contents, after.next);
-    } else {
-        result = contents;
-        if (!result.empty() && result.back() != '\n' && result.back() != '\r')
-            result += kLineEnd;
-        result += '[';
-        result += section;
-        result += ']';
-        result += kLineEnd;
-        result += key;
-        result += '=';
-        result += value;
-        result += kLineEnd;
-    }
-    writeContents(result);
+    refuseLineBreaks(section, key, value);
+    const std::string contents = readContents();
+    // Writing the value the line already holds changes nothing: spare the disk.
+    if (const std::optional<Splice> splice = valueSplice(contents, section, key, value))
+        writeContents(splicedPieces(contents, {*splice}));
+}
+
+void IniFile::WriteStrings(const std::string& section,
+                           const std::vector<std::pair<std::string, std::string>>& values)
+{
+    for (const auto& [key, value] : values)
+        refuseLineBreaks(section, key, value);
+    if (values.empty())
+        return;
+    const std::string contents = readContents();
+    const std::vector<Splice> splices = valueSplices(contents, section, values);
+    if (!splices.empty())
+        writeContents(splicedPieces(contents, splices));
 }
 
 int IniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const
@@ -161,8 +141,8 @@ bool IniFile::SectionExists(const std::string& section) const
 void IniFile::DeleteKey(const std::string& section, const std::string& key)
 {
     std::string contents = readContents();
-    Location loc = locate(contents, section, key, false);
+    const Location loc = locate(contents, section, key);
     if (!loc.key)
         return;
-    writeContents(withoutLines(contents, {*loc.key}));
+    writeContents({withoutLines(contents, {*loc.key})});
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "config/LineScanner.h"
+
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class StringList;
@@ -31,6 +35,11 @@ public:
     // A section, key or value holding CR or LF is refused with "Unable to
     // write to <path>" and nothing is written: every entry is one line.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    // Leaves exactly the bytes that WriteString for each pair in turn would,
+    // with one read and at most one write. A line break in any name or value
+    // refuses the whole run before anything is read or written.
+    void WriteStrings(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& values);
 
     // Decimal with an optional sign, or hexadecimal after "0x".
     int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
@@ -59,7 +68,8 @@ public:
 
 private:
     std::string readContents() const;
-    void writeContents(const std::string& contents);
+    void writeContents(const std::vector<std::string_view>& pieces);
+    void refuseLineBreaks(std::string_view section, std::string_view key, std::string_view value) const;
 
     std::string m_path;
 };

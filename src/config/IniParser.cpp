@@ -2,41 +2,69 @@
 
 #include "config/Text.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <unordered_map>
 
 namespace iniparser {
 
-ParsedLine parseLine(std::string_view buffer, const LineSpan& span)
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// What parseLine tells apart, without the value: the cheap part that every
+// line of a scanned section goes through.
+LineType classifyLine(std::string_view buffer, const LineSpan& span, std::string_view& name,
+                      size_t& equalsPos)
 {
-    ParsedLine parsed;
     size_t i = span.begin;
     while (i < span.end && text::isBlankOrControl(buffer[i]))
         ++i;
     if (i == span.end || buffer[i] == ';')
-        return parsed;
-    std::string_view line = buffer.substr(i, span.end - i);
-    if (SectionHeaderName(line, parsed.name)) {
-        parsed.type = LineType::Section;
-        return parsed;
+        return LineType::Other;
+    if (buffer[i] == '[') {
+        SectionHeaderName(buffer.substr(i, span.end - i), name);
+        return LineType::Section;
     }
-    size_t eq = line.find('=');
-    if (eq == std::string_view::npos)
-        return parsed;
-    parsed.name = text::trimmed(line.substr(0, eq));
-    if (parsed.name.empty())
-        return parsed;
-    parsed.type = LineType::Key;
-    parsed.value = text::trimmed(line.substr(eq + 1));
-    parsed.equalsPos = i + eq;
+    const void* eq = std::memchr(buffer.data() + i, '=', span.end - i);
+    if (!eq)
+        return LineType::Other;
+    equalsPos = static_cast<size_t>(static_cast<const char*>(eq) - buffer.data());
+    size_t nameEnd = equalsPos;
+    while (nameEnd > i && text::isBlankOrControl(buffer[nameEnd - 1]))
+        --nameEnd;
+    if (nameEnd == i)
+        return LineType::Other;
+    name = buffer.substr(i, nameEnd - i);
+    return LineType::Key;
+}
+
+std::string_view valueAfter(std::string_view buffer, const LineSpan& span, size_t equalsPos)
+{
+    return text::trimmed(buffer.substr(equalsPos + 1, span.end - equalsPos - 1));
+}
+
+} // namespace
+
+ParsedLine parseLine(std::string_view buffer, const LineSpan& span)
+{
+    ParsedLine parsed;
+    parsed.type = classifyLine(buffer, span, parsed.name, parsed.equalsPos);
+    if (parsed.type == LineType::Key)
+        parsed.value = valueAfter(buffer, span, parsed.equalsPos);
     return parsed;
 }
 
 bool BindingLineTracker::isBinding(std::string_view buffer, const LineSpan& span)
 {
-    const ParsedLine parsed = parseLine(buffer, span);
-    if (parsed.type == LineType::Section)
-        m_inside = text::equalsIgnoreCase(parsed.name, kInputSection);
-    return m_inside && parsed.type == LineType::Key;
+    std::string_view name;
+    size_t equalsPos = 0;
+    const LineType type = classifyLine(buffer, span, name, equalsPos);
+    if (type == LineType::Section)
+        m_inside = text::equalsIgnoreCase(name, kInputSection);
+    return m_inside && type == LineType::Key;
 }
 
 bool headerOfLine(std::string_view buffer, const LineSpan& span, std::string_view& name)
@@ -47,37 +75,315 @@ bool headerOfLine(std::string_view buffer, const LineSpan& span, std::string_vie
     return i < span.end && buffer[i] == '[' && SectionHeaderName(buffer.substr(i, span.end - i), name);
 }
 
-Location locate(std::string_view buffer, std::string_view section, std::string_view key, bool wantLastKey)
+namespace {
+
+using FirstChars = std::array<bool, 256>;
+
+void markFirstChar(FirstChars& chars, std::string_view name)
+{
+    if (!name.empty())
+        chars[static_cast<unsigned char>(text::upperChar(name.front()))] = true;
+}
+
+struct SectionScan
+{
+    bool stopped = false;            // visit asked to stop
+    std::optional<LineSpan> lastKey; // the section's last key line, when the scan went to its end
+};
+
+// How many of the latest lines that may be key lines the scan keeps, to find
+// the section's last key line once it has seen the section's end.
+constexpr size_t kRecentLines = 8;
+
+bool isKeyLine(std::string_view buffer, const LineSpan& span)
+{
+    std::string_view name;
+    size_t equalsPos = 0;
+    return classifyLine(buffer, span, name, equalsPos) == LineType::Key;
+}
+
+// Walks the lines of the section whose header the scanner has just passed.
+// Most lines of a long section are only glanced at: a line gets a closer
+// look, and visit(span, name, equalsPos) when it is a key line, only when
+// its first character (in upper case) is marked in firstChars. The walk
+// stops where visit returns true; otherwise the section's last key line is
+// worked out at its end, from the latest lines or, rarely, by a second walk.
+template <typename Visit>
+SectionScan scanSection(std::string_view buffer, LineScanner& scanner, const LineSpan& header,
+                        const FirstChars& firstChars, Visit visit)
+{
+    SectionScan result;
+    std::array<LineSpan, kRecentLines> recent;
+    size_t candidates = 0;
+    size_t sectionEnd = buffer.size();
+    LineSpan span;
+    while (scanner.next(span)) {
+        size_t i = span.begin;
+        while (i < span.end && text::isBlankOrControl(buffer[i]))
+            ++i;
+        if (i == span.end || buffer[i] == ';')
+            continue;
+        if (buffer[i] == '[') {
+            sectionEnd = span.begin;
+            break;
+        }
+        recent[candidates++ % kRecentLines] = span;
+        if (!firstChars[static_cast<unsigned char>(text::upperChar(buffer[i]))])
+            continue;
+        std::string_view name;
+        size_t equalsPos = 0;
+        if (classifyLine(buffer, span, name, equalsPos) == LineType::Key && visit(span, name, equalsPos)) {
+            result.stopped = true;
+            return result;
+        }
+    }
+    for (size_t k = 0; k < std::min(candidates, kRecentLines); ++k) {
+        const LineSpan& line = recent[(candidates - 1 - k) % kRecentLines];
+        if (isKeyLine(buffer, line)) {
+            result.lastKey = line;
+            return result;
+        }
+    }
+    if (candidates > kRecentLines) {
+        LineScanner again(buffer.substr(0, sectionEnd), header.next);
+        while (again.next(span)) {
+            if (isKeyLine(buffer, span))
+                result.lastKey = span;
+        }
+    }
+    return result;
+}
+
+// Moves the scanner past the header of the first section of that name.
+bool findSection(std::string_view buffer, LineScanner& scanner, std::string_view section, LineSpan& header)
+{
+    const std::string_view wanted = text::trimmed(section);
+    while (scanner.next(header)) {
+        std::string_view name;
+        if (headerOfLine(buffer, header, name) && text::equalsIgnoreCase(name, wanted))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Location locate(std::string_view buffer, std::string_view section, std::string_view key)
 {
     Location loc;
     LineScanner scanner(buffer);
-    LineSpan span;
-    const std::string_view wantedSection = text::trimmed(section);
+    if (!findSection(buffer, scanner, section, loc.header))
+        return loc;
+    loc.sectionFound = true;
     const std::string_view wantedKey = text::trimmed(key);
-    while (scanner.next(span)) {
-        if (!loc.sectionFound) {
-            std::string_view name;
-            if (headerOfLine(buffer, span, name) && text::equalsIgnoreCase(name, wantedSection)) {
-                loc.sectionFound = true;
-                loc.header = span;
-            }
-            continue;
-        }
-        ParsedLine parsed = parseLine(buffer, span);
-        if (parsed.type == LineType::Section)
-            break;
-        if (parsed.type != LineType::Key)
-            continue;
-        loc.lastKey = span;
-        if (!loc.key && text::equalsIgnoreCase(parsed.name, wantedKey)) {
-            loc.key = span;
-            loc.keyEqualsPos = parsed.equalsPos;
-            loc.keyValue = parsed.value;
-            if (!wantLastKey)
-                break;
-        }
-    }
+    FirstChars firstChars{};
+    markFirstChar(firstChars, wantedKey);
+    const SectionScan scan = scanSection(buffer, scanner, loc.header, firstChars,
+                                         [&](const LineSpan& span, std::string_view name, size_t equalsPos) {
+                                             if (!text::equalsIgnoreCase(name, wantedKey))
+                                                 return false;
+                                             loc.key = span;
+                                             loc.keyEqualsPos = equalsPos;
+                                             loc.keyValue = valueAfter(buffer, span, equalsPos);
+                                             return true;
+                                         });
+    loc.lastKey = scan.lastKey;
     return loc;
+}
+
+std::optional<Splice> valueSplice(std::string_view buffer, std::string_view section, std::string_view key,
+                                  std::string_view value)
+{
+    const Location loc = locate(buffer, section, key);
+    Splice splice;
+    if (loc.key) {
+        // Keep the line's own spelling of the key and replace what follows "=".
+        splice.begin = loc.keyEqualsPos + 1;
+        splice.end = loc.key->next;
+        const std::string_view after = buffer.substr(splice.begin, splice.end - splice.begin);
+        if (after.size() == value.size() + kLineEnd.size() && after.starts_with(value) &&
+            after.ends_with(kLineEnd))
+            return std::nullopt;
+    } else if (loc.sectionFound) {
+        const LineSpan& after = loc.lastKey ? *loc.lastKey : loc.header;
+        splice.begin = splice.end = after.next;
+        if (!after.hasLineEnd())
+            splice.text += kLineEnd;
+        splice.text += key;
+        splice.text += '=';
+    } else {
+        splice.begin = splice.end = buffer.size();
+        if (!buffer.empty() && buffer.back() != '\n' && buffer.back() != '\r')
+            splice.text += kLineEnd;
+        splice.text += '[';
+        splice.text += section;
+        splice.text += ']';
+        splice.text += kLineEnd;
+        splice.text += key;
+        splice.text += '=';
+    }
+    splice.text += value;
+    splice.text += kLineEnd;
+    return splice;
+}
+
+namespace {
+
+// Names whose written line reads back as a key line of that very name, and a
+// section whose header reads back as that section: for those alone can a run
+// of writes be worked out from one reading of the buffer.
+bool readsBackAsKey(std::string_view key)
+{
+    const std::string_view name = text::trimmed(key);
+    return !name.empty() && name.front() != ';' && name.front() != '[' &&
+           name.find('=') == std::string_view::npos;
+}
+
+bool readsBackAsSection(std::string_view section)
+{
+    return section.find(']') == std::string_view::npos;
+}
+
+struct CaseBlindHash
+{
+    size_t operator()(std::string_view s) const
+    {
+        size_t h = 14695981039346656037ull;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(text::upperChar(c))) * 1099511628211ull;
+        return h;
+    }
+};
+
+struct CaseBlindEqual
+{
+    bool operator()(std::string_view a, std::string_view b) const { return text::equalsIgnoreCase(a, b); }
+};
+
+// One key of a run of writes: spelled as its first write has it, holding the
+// value of its last one, and its first line in the section when it has one.
+struct RunKey
+{
+    std::string_view key;
+    std::string_view value;
+    std::optional<LineSpan> line;
+    size_t equalsPos = 0;
+};
+
+std::vector<Splice> splicesOneByOne(std::string_view buffer, std::string_view section,
+                                    const std::vector<std::pair<std::string, std::string>>& values)
+{
+    std::string result(buffer);
+    for (const auto& [key, value] : values) {
+        if (std::optional<Splice> splice = valueSplice(result, section, key, value))
+            result.replace(splice->begin, splice->end - splice->begin, splice->text);
+    }
+    if (result == buffer)
+        return {};
+    return {Splice{0, buffer.size(), std::move(result)}};
+}
+
+} // namespace
+
+std::vector<Splice> valueSplices(std::string_view buffer, std::string_view section,
+                                 const std::vector<std::pair<std::string, std::string>>& values)
+{
+    if (!readsBackAsSection(section) ||
+        !std::all_of(values.begin(), values.end(), [](const auto& v) { return readsBackAsKey(v.first); }))
+        return splicesOneByOne(buffer, section, values);
+
+    // A key written twice keeps the line of its first write and the value of
+    // its last; keys the section lacks go after its last key line in the
+    // order of their first writes, each after the one before.
+    std::vector<RunKey> keys;
+    std::unordered_map<std::string_view, size_t, CaseBlindHash, CaseBlindEqual> index;
+    FirstChars firstChars{};
+    for (const auto& [key, value] : values) {
+        const std::string_view name = text::trimmed(key);
+        const auto [it, added] = index.try_emplace(name, keys.size());
+        if (added)
+            keys.push_back(RunKey{key, value, std::nullopt, 0});
+        else
+            keys[it->second].value = value;
+        markFirstChar(firstChars, name);
+    }
+
+    LineScanner scanner(buffer);
+    LineSpan header;
+    const bool sectionFound = findSection(buffer, scanner, section, header);
+    std::optional<LineSpan> lastKey;
+    if (sectionFound) {
+        size_t unseen = keys.size();
+        lastKey = scanSection(buffer, scanner, header, firstChars,
+                              [&](const LineSpan& span, std::string_view name, size_t equalsPos) {
+                                  const auto it = index.find(name);
+                                  if (it == index.end() || keys[it->second].line)
+                                      return false;
+                                  keys[it->second].line = span;
+                                  keys[it->second].equalsPos = equalsPos;
+                                  // Where new keys go matters only while some key is missing.
+                                  return --unseen == 0;
+                              })
+                      .lastKey;
+    }
+
+    std::vector<Splice> splices;
+    std::string added;
+    bool lastKeyRewritten = false;
+    for (const RunKey& key : keys) {
+        if (!key.line) {
+            added += key.key;
+            added += '=';
+            added += key.value;
+            added += kLineEnd;
+            continue;
+        }
+        const size_t begin = key.equalsPos + 1;
+        const std::string_view after = buffer.substr(begin, key.line->next - begin);
+        if (after.size() == key.value.size() + kLineEnd.size() && after.starts_with(key.value) &&
+            after.ends_with(kLineEnd))
+            continue;
+        splices.push_back(Splice{begin, key.line->next, std::string(key.value) + std::string(kLineEnd)});
+        lastKeyRewritten = lastKeyRewritten || (lastKey && key.line->begin == lastKey->begin);
+    }
+    std::sort(splices.begin(), splices.end(),
+              [](const Splice& a, const Splice& b) { return a.begin < b.begin; });
+    if (added.empty())
+        return splices;
+
+    Splice insertion;
+    if (sectionFound) {
+        // A rewritten last key line ends with CR LF already.
+        const LineSpan& after = lastKey ? *lastKey : header;
+        insertion.begin = insertion.end = after.next;
+        if (!after.hasLineEnd() && !lastKeyRewritten)
+            insertion.text += kLineEnd;
+    } else {
+        insertion.begin = insertion.end = buffer.size();
+        if (!buffer.empty() && buffer.back() != '\n' && buffer.back() != '\r')
+            insertion.text += kLineEnd;
+        insertion.text += '[';
+        insertion.text += section;
+        insertion.text += ']';
+        insertion.text += kLineEnd;
+    }
+    insertion.text += added;
+    splices.push_back(std::move(insertion));
+    return splices;
+}
+
+std::vector<std::string_view> splicedPieces(std::string_view buffer, const std::vector<Splice>& splices)
+{
+    std::vector<std::string_view> pieces;
+    pieces.reserve(splices.size() * 2 + 1);
+    size_t kept = 0;
+    for (const Splice& splice : splices) {
+        pieces.push_back(buffer.substr(kept, splice.begin - kept));
+        pieces.push_back(splice.text);
+        kept = splice.end;
+    }
+    pieces.push_back(buffer.substr(kept));
+    return pieces;
 }
 
 namespace {

@@ -53,16 +53,40 @@ struct Location
 {
     bool sectionFound = false;
     LineSpan header;                 // the section's header line
-    std::optional<LineSpan> lastKey; // last key line of the section
+    std::optional<LineSpan> lastKey; // the section's last key line, known only when the key is missing
     std::optional<LineSpan> key;     // first line of the wanted key
     size_t keyEqualsPos = 0;
     std::string_view keyValue;
 };
 
-// Finds the first section of that name and, when key is given, the first line
-// for the key in it. Stops as soon as the answer is known unless the last key
-// line of the section is wanted too.
-Location locate(std::string_view buffer, std::string_view section, std::string_view key, bool wantLastKey);
+// Finds the first section of that name and the first line for the key in it.
+// Stops at that line; only when the section lacks the key does the scan go
+// on to its end, which tells where a new key line belongs.
+Location locate(std::string_view buffer, std::string_view section, std::string_view key);
+
+// A change to a buffer: the bytes from begin to end give way to text.
+struct Splice
+{
+    size_t begin = 0;
+    size_t end = 0;
+    std::string text;
+};
+
+// What writing value for key in section changes, by the rules of
+// IniFile::WriteString; nothing when the key's line holds that value already.
+std::optional<Splice> valueSplice(std::string_view buffer, std::string_view section, std::string_view key,
+                                  std::string_view value);
+
+// The changes, in buffer order and apart from each other, that give the same
+// bytes as writing the values in turn with valueSplice; empty when the bytes
+// stay as they are. Found in one pass over the buffer.
+std::vector<Splice> valueSplices(std::string_view buffer, std::string_view section,
+                                 const std::vector<std::pair<std::string, std::string>>& values);
+
+// The buffer's pieces that remain between the splices, with the splices'
+// texts in their place, in order; they stay valid as long as buffer and
+// splices do.
+std::vector<std::string_view> splicedPieces(std::string_view buffer, const std::vector<Splice>& splices);
 
 // The buffer without the given lines, each taken out with its own line end;
 // lines must come in file order. Every other line reads back as it was: where

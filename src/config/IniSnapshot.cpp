@@ -16,13 +16,13 @@ IniSnapshot::IniSnapshot(const std::string& path)
 std::string IniSnapshot::ReadString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) const
 {
-    const Location loc = locate(m_contents, section, key, false);
+    const Location loc = locate(m_contents, section, key);
     return loc.key ? std::string(loc.keyValue) : defaultValue;
 }
 
 int IniSnapshot::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const
 {
-    const Location loc = locate(m_contents, section, key, false);
+    const Location loc = locate(m_contents, section, key);
     if (!loc.key)
         return defaultValue;
     const std::optional<long long> n = parseInteger(loc.keyValue);

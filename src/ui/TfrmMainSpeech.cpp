@@ -151,11 +151,7 @@ void TfrmMain::ApplyVoiceMapSpeechBindings()
     // The values go into the working copy in one write; a binding that does
     // not decode stops the scan, and those before it are written all the same.
     std::vector<std::pair<std::string, std::string>> values;
-    auto writeValues = [&] {
-        IniFile& workingCopy = *m_workingCopy.iniFile();
-        for (const auto& [key, value] : values)
-            workingCopy.WriteString(kInputSection, key, value);
-    };
+    auto writeValues = [&] { m_workingCopy.iniFile()->WriteStrings(kInputSection, values); };
     try {
         ForEachSpeechBinding(lines, [&](const SpeechBinding& binding) {
             ApplySpeechBindingToPanels(binding.group, binding.phrase, binding.member, binding.key,
