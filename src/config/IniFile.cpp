@@ -80,6 +80,26 @@ void IniFile::WriteStrings(const std::string& section,
         writeContents(splicedPieces(contents, splices));
 }
 
+void IniFile::DeleteLinesAndWriteString(const LinePicker& linesToDelete, const std::string& section,
+                                        const std::string& key, const std::string& value)
+{
+    refuseLineBreaks(section, key, value);
+    // Read as the unbinding reads: whatever is there but cannot be read, a
+    // folder included, is refused before anything is written.
+    std::string contents;
+    std::error_code ec;
+    if (!fileio::readFile(m_path, contents) && std::filesystem::exists(m_path, ec))
+        throw Error("Cannot open file " + m_path);
+    const std::vector<LineSpan> doomed = linesToDelete(contents);
+    const std::string rest = doomed.empty() ? std::string() : withoutLines(contents, doomed);
+    const std::string_view remaining = doomed.empty() ? std::string_view(contents) : std::string_view(rest);
+    const std::optional<Splice> splice = valueSplice(remaining, section, key, value);
+    if (splice)
+        writeContents(splicedPieces(remaining, {*splice}));
+    else if (!doomed.empty())
+        writeContents({remaining});
+}
+
 int IniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const
 {
     return IniSnapshot(m_path).ReadInteger(section, key, defaultValue);

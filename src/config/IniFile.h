@@ -3,6 +3,7 @@
 #include "config/LineScanner.h"
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,15 @@ public:
     // refuses the whole run before anything is read or written.
     void WriteStrings(const std::string& section,
                       const std::vector<std::pair<std::string, std::string>>& values);
+    // Takes out the lines that linesToDelete picks from the file's bytes, as
+    // DeleteKey takes out one, then writes the value as WriteString does: the
+    // bytes of the two steps, with one read and at most one write. A missing
+    // file reads as empty; anything else that cannot be read (a folder too)
+    // raises "Cannot open file <path>". An error from linesToDelete changes
+    // nothing.
+    using LinePicker = std::function<std::vector<LineSpan>(std::string_view contents)>;
+    void DeleteLinesAndWriteString(const LinePicker& linesToDelete, const std::string& section,
+                                   const std::string& key, const std::string& value);
 
     // Decimal with an optional sign, or hexadecimal after "0x".
     int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;

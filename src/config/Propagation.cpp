@@ -32,12 +32,13 @@ std::vector<std::string> ExistingVoiceMapFiles(const std::string& programDirecto
 void PropagateBinding(const std::vector<std::string>& files, const std::string& key,
                       const std::string& mapping)
 {
-    for (const std::string& file : files) {
-        IniFile view(file);
-        RemoveOtherKeysBoundWithSameMapping(view, key, mapping);
-        view.WriteString(kInputSection, key, mapping);
-        view.UpdateFile();
-    }
+    // Unbinding the other keys and binding this one is one rewrite of each
+    // file: with many voice packs, a read and a write per file is the cost.
+    const auto boundToMapping = [&](std::string_view contents) {
+        return LinesBoundWithSameMapping(contents, key, mapping);
+    };
+    for (const std::string& file : files)
+        IniFile(file).DeleteLinesAndWriteString(boundToMapping, kInputSection, key, mapping);
 }
 
 void PropagateRemoval(const std::vector<std::string>& files, const std::string& key,

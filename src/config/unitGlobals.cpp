@@ -196,19 +196,9 @@ std::string SpeechTokenOfLine(std::string_view line)
     return text::trim(line.substr(at, 14));
 }
 
-void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, const std::string& mapping)
+std::vector<LineSpan> LinesBoundWithSameMapping(std::string_view contents, const std::string& key,
+                                                const std::string& mapping)
 {
-    view.UpdateFile();
-    std::string contents;
-    if (!fileio::readFile(view.FileName(), contents)) {
-        // A file that is not there binds nothing; one that is there but
-        // cannot be read must not pass for free of bindings.
-        std::error_code ec;
-        if (!std::filesystem::exists(view.FileName(), ec))
-            return;
-        throw Error("Cannot open file " + view.FileName());
-    }
-
     const std::string upperMapping = text::upperCase(mapping);
     const MappingKind kind = MappingKindOf(mapping);
     std::string search;
@@ -225,12 +215,12 @@ void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, 
         break;
     case MappingKind::TeamMessage:
         if (text::trimmed(mapping).size() <= 7)
-            return;
+            return {};
         search = text::trim(upperMapping);
         break;
     case MappingKind::Message:
         if (text::trimmed(mapping).size() <= 3)
-            return;
+            return {};
         search = text::trim(upperMapping);
         break;
     case MappingKind::Generic:
@@ -264,9 +254,24 @@ void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, 
         if (text::upperCase(line.substr(0, line.find('='))) != upperKey)
             doomed.push_back(span);
     }
+    return doomed;
+}
+
+void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, const std::string& mapping)
+{
+    view.UpdateFile();
+    std::string contents;
+    if (!fileio::readFile(view.FileName(), contents)) {
+        // A file that is not there binds nothing; one that is there but
+        // cannot be read must not pass for free of bindings.
+        std::error_code ec;
+        if (!std::filesystem::exists(view.FileName(), ec))
+            return;
+        throw Error("Cannot open file " + view.FileName());
+    }
+    const std::vector<LineSpan> doomed = LinesBoundWithSameMapping(contents, key, mapping);
     if (doomed.empty())
         return;
-
     fileio::replaceFile(view.FileName(), iniparser::withoutLines(contents, doomed),
                         "Unable to write to " + view.FileName());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/LineScanner.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +76,10 @@ std::string SpeechTokenOfLine(std::string_view line);
 // the same key name survive. Raises
 // "Cannot open file <path>" when the file cannot be read.
 void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, const std::string& mapping);
+// The lines of a file's bytes that RemoveOtherKeysBoundWithSameMapping takes
+// out, in file order; raises its error for a mapping of no known kind.
+std::vector<LineSpan> LinesBoundWithSameMapping(std::string_view contents, const std::string& key,
+                                                const std::string& mapping);
 
 // Whether the whole name matches the mask; "*" is any run of characters, "?"
 // one character, and letters match regardless of case.
