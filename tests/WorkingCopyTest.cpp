@@ -4,6 +4,7 @@
 #include "config/Error.h"
 #include "config/unitGlobals.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 class WorkingCopyTest : public ::testing::Test
@@ -54,6 +55,41 @@ TEST_F(WorkingCopyTest, ViewAndLineListMeetOnlyThroughReloadAndSave)
     EXPECT_EQ(copy.iniFile()->ReadString("Engine.Input", "F3", ""), "");
     copy.SaveLines();
     EXPECT_EQ(copy.iniFile()->ReadString("Engine.Input", "F3", ""), "Fire");
+}
+
+// Reloading refills the lines held before; whatever happened to the file or
+// to the list meanwhile, the list must come out as a fresh load gives it.
+TEST_F(WorkingCopyTest, ReloadLinesGivesWhatAFreshLoadGives)
+{
+    copy.setLoading(false);
+    const std::string contents[] = {
+        "[DefaultPlayer]\r\nName=Player\r\n[Engine.Input]\r\nF1=speech 0 1 0\r\n",
+        "[DefaultPlayer]\r\nName=Player\r\n[Engine.Input]\r\nF0=new\r\nF1=speech 0 1 0\r\nF2=x\r\n",
+        "[DefaultPlayer]\nName=A much longer player name than before\rF1=\r\n\r\nlast",
+        "one line",
+        "",
+        "[DefaultPlayer]\r\nName=Player\r\n[Engine.Input]\r\nF1=speech 0 1 0\r\n",
+    };
+    for (const std::string& bytes : contents) {
+        SCOPED_TRACE(bytes);
+        writeBytes(copy.FileName(), bytes);
+        copy.lines().append("an edit never saved");
+        if (copy.lines().count() > 1)
+            copy.lines()[0] = "changed in the list only";
+        copy.ReloadLines();
+        StringList fresh;
+        fresh.LoadFromFile(copy.FileName());
+        EXPECT_EQ(copy.lines().lines(), fresh.lines());
+    }
+
+    std::filesystem::remove(copy.FileName());
+    try {
+        copy.ReloadLines();
+        FAIL() << "nothing raised";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + copy.FileName());
+    }
+    EXPECT_TRUE(copy.lines().isEmpty());
 }
 
 TEST_F(WorkingCopyTest, RemoveBindingsOfKindTakesOnlyThatKindInEngineInput)

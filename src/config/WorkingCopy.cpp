@@ -1,7 +1,9 @@
 #include "config/WorkingCopy.h"
 
 #include "config/Error.h"
+#include "config/FileIo.h"
 #include "config/IniParser.h"
+#include "config/LineScanner.h"
 #include "config/unitGlobals.h"
 
 WorkingCopy::WorkingCopy(std::string programDirectory) : m_programDirectory(std::move(programDirectory)) {}
@@ -30,8 +32,37 @@ void WorkingCopy::ReloadLines()
         return;
     m_iniFile->UpdateFile();
     pumpEvents();
-    m_lines.clear();
-    m_lines.LoadFromFile(FileName());
+    loadLines();
+}
+
+void WorkingCopy::loadLines()
+{
+    // The same lines as LoadFromFile, read from the disk as always; but a
+    // working copy changes little between reloads, so each line refills the
+    // string that held it before rather than taking fresh memory.
+    std::string contents;
+    if (!fileio::readFile(FileName(), contents)) {
+        m_lines.clear();
+        throw Error("Cannot open file " + FileName());
+    }
+    LineScanner scanner(contents);
+    LineSpan span;
+    size_t count = 0;
+    while (scanner.next(span)) {
+        const std::string_view line = scanner.text(span);
+        if (count == m_lines.count())
+            m_lines.append(std::string(line));
+        else if (m_lines[count] != line)
+            m_lines[count].assign(line);
+        ++count;
+    }
+    dropLinesFrom(count);
+}
+
+void WorkingCopy::dropLinesFrom(size_t count)
+{
+    while (m_lines.count() > count)
+        m_lines.removeAt(m_lines.count() - 1);
 }
 
 void WorkingCopy::SaveLines()
@@ -51,11 +82,14 @@ void WorkingCopy::RemoveBindingsOfKind(std::string_view kindText)
     // Bindings live in [Engine.Input] only; a line of that form in another
     // section is someone else's setting and stays.
     iniparser::BindingLineTracker bindings;
-    StringList kept;
-    for (const std::string& line : m_lines) {
-        if (!bindings.isBinding(line) || !IsBindingOfKind(line, *kind))
-            kept.append(line);
+    size_t kept = 0;
+    for (size_t i = 0; i < m_lines.count(); ++i) {
+        if (bindings.isBinding(m_lines[i]) && IsBindingOfKind(m_lines[i], *kind))
+            continue;
+        if (kept != i)
+            std::swap(m_lines[kept], m_lines[i]);
+        ++kept;
     }
-    m_lines = std::move(kept);
+    dropLinesFrom(kept);
     SaveLines();
 }

@@ -52,6 +52,8 @@ public:
 
 private:
     void pumpEvents();
+    void loadLines();
+    void dropLinesFrom(size_t count);
 
     std::string m_programDirectory;
     std::unique_ptr<IniFile> m_iniFile;
