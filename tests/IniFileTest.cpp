@@ -57,6 +57,27 @@ TEST_F(IniFileTest, ReadsMatchNamesIgnoringCaseAndTrimValues)
     EXPECT_EQ(keys, (std::vector<std::string>{"LeftMouse", "F2", "f2"}));
 }
 
+// Lines of a long section are passed over by their first two characters;
+// names of one character, names holding a blank and blanks before "=" must
+// still be found, and only their own lines.
+TEST_F(IniFileTest, KeysAreFoundWhateverTheirLengthAndBlanks)
+{
+    writeBytes(path, "[S]\r\nAB=ab\r\n\tA\t=a\r\nA B=a b\r\nb=b\r\nB1 =b1\r\n=none\r\n");
+    const struct
+    {
+        const char* key;
+        const char* value;
+    } cases[] = {{"A", "a"}, {"a", "a"},   {"ab", "ab"},  {"A B", "a b"}, {" a b ", "a b"},
+                 {"B", "b"}, {"B1", "b1"}, {"A  B", "-"}, {"", "-"},      {"AB1", "-"}};
+    IniFile ini(path);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(ini.ReadString("S", c.key, "-"), c.value);
+    }
+    ini.WriteStrings("S", {{"a", "1"}, {"B", "2"}});
+    EXPECT_EQ(readBytes(path), "[S]\r\nAB=ab\r\n\tA\t=1\r\nA B=a b\r\nb=2\r\nB1 =b1\r\n=none\r\n");
+}
+
 TEST_F(IniFileTest, ReadIntegerAcceptsDecimalAndHexOnly)
 {
     const struct

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -77,13 +78,35 @@ bool headerOfLine(std::string_view buffer, const LineSpan& span, std::string_vie
 
 namespace {
 
-using FirstChars = std::array<bool, 256>;
-
-void markFirstChar(FirstChars& chars, std::string_view name)
+// The first two characters of the key names a scan looks for, letter case
+// folded, so that the lines of a long section that cannot hold one of them
+// are passed over at a glance. A second character that is a blank, a
+// control character or "=" (a name of one character) counts as none.
+class KeyStarts
 {
-    if (!name.empty())
-        chars[static_cast<unsigned char>(text::upperChar(name.front()))] = true;
-}
+public:
+    void add(std::string_view name)
+    {
+        if (!name.empty())
+            m_bits.set(index(name.front(), name.size() > 1 ? name[1] : '='));
+    }
+    bool mayStart(std::string_view buffer, size_t first, size_t end) const
+    {
+        return m_bits.test(index(buffer[first], first + 1 < end ? buffer[first + 1] : '='));
+    }
+
+private:
+    static size_t index(char first, char second)
+    {
+        const auto cls = [](char c) {
+            return text::isBlankOrControl(c) || c == '=' ? 0u
+                                                         : static_cast<unsigned char>(text::upperChar(c));
+        };
+        return static_cast<unsigned char>(text::upperChar(first)) * 256u + cls(second);
+    }
+
+    std::bitset<256 * 256> m_bits;
+};
 
 struct SectionScan
 {
@@ -105,12 +128,12 @@ bool isKeyLine(std::string_view buffer, const LineSpan& span)
 // Walks the lines of the section whose header the scanner has just passed.
 // Most lines of a long section are only glanced at: a line gets a closer
 // look, and visit(span, name, equalsPos) when it is a key line, only when
-// its first character (in upper case) is marked in firstChars. The walk
+// it may start with one of the wanted keys. The walk
 // stops where visit returns true; otherwise the section's last key line is
 // worked out at its end, from the latest lines or, rarely, by a second walk.
 template <typename Visit>
 SectionScan scanSection(std::string_view buffer, LineScanner& scanner, const LineSpan& header,
-                        const FirstChars& firstChars, Visit visit)
+                        const KeyStarts& wanted, Visit visit)
 {
     SectionScan result;
     std::array<LineSpan, kRecentLines> recent;
@@ -128,7 +151,7 @@ SectionScan scanSection(std::string_view buffer, LineScanner& scanner, const Lin
             break;
         }
         recent[candidates++ % kRecentLines] = span;
-        if (!firstChars[static_cast<unsigned char>(text::upperChar(buffer[i]))])
+        if (!wanted.mayStart(buffer, i, span.end))
             continue;
         std::string_view name;
         size_t equalsPos = 0;
@@ -176,9 +199,9 @@ Location locate(std::string_view buffer, std::string_view section, std::string_v
         return loc;
     loc.sectionFound = true;
     const std::string_view wantedKey = text::trimmed(key);
-    FirstChars firstChars{};
-    markFirstChar(firstChars, wantedKey);
-    const SectionScan scan = scanSection(buffer, scanner, loc.header, firstChars,
+    KeyStarts wanted;
+    wanted.add(wantedKey);
+    const SectionScan scan = scanSection(buffer, scanner, loc.header, wanted,
                                          [&](const LineSpan& span, std::string_view name, size_t equalsPos) {
                                              if (!text::equalsIgnoreCase(name, wantedKey))
                                                  return false;
@@ -297,7 +320,7 @@ std::vector<Splice> valueSplices(std::string_view buffer, std::string_view secti
     // order of their first writes, each after the one before.
     std::vector<RunKey> keys;
     std::unordered_map<std::string_view, size_t, CaseBlindHash, CaseBlindEqual> index;
-    FirstChars firstChars{};
+    KeyStarts wanted;
     for (const auto& [key, value] : values) {
         const std::string_view name = text::trimmed(key);
         const auto [it, added] = index.try_emplace(name, keys.size());
@@ -305,7 +328,7 @@ std::vector<Splice> valueSplices(std::string_view buffer, std::string_view secti
             keys.push_back(RunKey{key, value, std::nullopt, 0});
         else
             keys[it->second].value = value;
-        markFirstChar(firstChars, name);
+        wanted.add(name);
     }
 
     LineScanner scanner(buffer);
@@ -314,7 +337,7 @@ std::vector<Splice> valueSplices(std::string_view buffer, std::string_view secti
     std::optional<LineSpan> lastKey;
     if (sectionFound) {
         size_t unseen = keys.size();
-        lastKey = scanSection(buffer, scanner, header, firstChars,
+        lastKey = scanSection(buffer, scanner, header, wanted,
                               [&](const LineSpan& span, std::string_view name, size_t equalsPos) {
                                   const auto it = index.find(name);
                                   if (it == index.end() || keys[it->second].line)
