@@ -1,79 +1,32 @@
-#include "platform/DataProtection.h"
-#include "platform/ProgramLauncher.h"
-#include "ui/Dialogs.h"
+// Start-up of the main window, in this process and as a program of its own,
+// against a bare window.
+
+#include "BenchSupport.h"
+#include "Installation.h"
+#include "WindowDoubles.h"
 #include "ui/TfrmMain.h"
 
 #include <QApplication>
 #include <QMainWindow>
-#include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <ctime>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
-namespace fs = std::filesystem;
+extern char** environ;
 
 namespace {
 
-// Start-up needs no dialog once a backup exists; any that comes is answered No.
-class SilentDialogs final : public Dialogs
-{
-public:
-    void showMessage(MessageKind, const QString& text) override
-    {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-    }
-    using Dialogs::confirm;
-    bool confirm(const QString&, MessageKind) override { return false; }
-    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> inputText(const InputRequest&) override { return std::nullopt; }
-    void showWelcome() override {}
-    void showAbout(TfrmMain&) override {}
-    std::optional<QString> captureKey() override { return std::nullopt; }
-};
-
-class NoLauncher final : public platform::ProgramLauncher
-{
-public:
-    Outcome StartProgram(const std::string&, const std::string&, const std::string&, bool) override
-    {
-        return {Result::Failed, {}};
-    }
-};
-
-class NoProtection final : public platform::DataProtection
-{
-public:
-    std::string protect(const std::string& secret) const override { return secret; }
-    std::optional<std::string> unprotect(const std::string&) const override { return std::nullopt; }
-};
-
-// A program folder and a game folder holding the sample User.ini (610 lines)
-// and its backup, remembered by the settings file as a later run's.
-struct Installation
-{
-    Installation()
-    {
-        root = fs::temp_directory_path() / ("tessavox-startup-bench-" + std::to_string(::getpid()));
-        fs::create_directories(root / "prog");
-        fs::create_directories(root / "game");
-        fs::copy_file(std::string(TESSAVOX_TESTDATA_DIR) + "/User-469-default.ini",
-                      root / "game" / "User.ini");
-        fs::copy_file(root / "game" / "User.ini", root / "game" / "backup-User.ini");
-        const std::string game = (root / "game").string();
-        std::ofstream(root / "prog" / "tessavox.INI", std::ios::binary)
-            << "[Tessavox]\r\nUTSystemDir=" << game << "\r\nUserIniFilePath=" << game
-            << "\r\nUserIniFileName=User.ini\r\nBackupFileName=backup-User.ini\r\n";
-    }
-    ~Installation() { fs::remove_all(root); }
-    std::string executable() const { return (root / "prog" / "tessavox").string(); }
-    fs::path root;
-};
-
+// The window made and shown in this process, Qt already running: the pages
+// are filled for the player's voice, the largest standard pack.
 void StartMainWindow(benchmark::State& state)
 {
-    Installation installation;
+    Installation installation("BotPack.VoiceFemaleTwo");
     SilentDialogs dialogs;
     NoProtection protection;
     NoLauncher launcher;
@@ -94,13 +47,77 @@ void StartBareWindow(benchmark::State& state)
     }
 }
 
+long long monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Starts a probe with the arguments given and returns the seconds from the
+// start to the first paint it reports.
+double secondsToFirstPaint(const char* probe, const std::vector<std::string>& arguments)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv{const_cast<char*>(probe)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const long long started = monotonicNanoseconds();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, probe, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " + std::string(probe));
+    std::string reported;
+    char buffer[64];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        reported.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || reported.empty())
+        throw std::runtime_error("the probe reported no paint");
+    return static_cast<double>(std::stoll(reported) - started) * 1e-9;
+}
+
+// The whole program started as a process, offscreen, to its first paint with
+// the speech pages filled, against a process that shows a bare window with
+// one label. Each iteration starts both.
+void StartProcessToFirstPaint(benchmark::State& state)
+{
+    Installation installation("BotPack.VoiceFemaleTwo");
+    const std::vector<std::string> arguments{installation.executable()};
+    // The first run writes the control and voice map files.
+    secondsToFirstPaint(TESSAVOX_MAIN_WINDOW_PROBE, arguments);
+    double baseSeconds = 0;
+    double mainSeconds = 0;
+    for (auto _ : state) {
+        baseSeconds += secondsToFirstPaint(TESSAVOX_BARE_WINDOW_PROBE, {});
+        const double seconds = secondsToFirstPaint(TESSAVOX_MAIN_WINDOW_PROBE, arguments);
+        mainSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["base_ms"] = baseSeconds * 1e3 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = mainSeconds / baseSeconds;
+}
+
 } // namespace
 
 BENCHMARK(StartBareWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartProcessToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The probes started from here inherit it.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
