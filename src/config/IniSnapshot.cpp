@@ -5,6 +5,9 @@
 #include "config/StringList.h"
 #include "config/Text.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 using namespace iniparser;
 
 IniSnapshot::IniSnapshot(const std::string& path)
@@ -43,20 +46,25 @@ void IniSnapshot::ReadSection(const std::string& section, std::vector<std::strin
 
 void IniSnapshot::ReadSectionValues(const std::string& section, StringList& list) const
 {
-    // Each name gets the value of its first occurrence, exactly what a
-    // ReadString per name would return.
+    // Each name counts once, with the value of its first occurrence, exactly
+    // what a ReadString per name would return.
     std::vector<std::pair<std::string_view, std::string_view>> entries;
+    std::unordered_set<std::string> seen;
     forEachKey(m_contents, section, [&](std::string_view name, std::string_view value) {
-        for (const auto& entry : entries) {
-            if (text::equalsIgnoreCase(entry.first, name)) {
-                value = entry.second;
-                break;
-            }
-        }
-        entries.emplace_back(name, value);
+        if (seen.insert(text::upperCase(name)).second)
+            entries.emplace_back(name, value);
     });
-    for (const auto& [name, value] : entries)
-        list.Values(std::string(name)) = std::string(value);
+    // Into lines that hold no name yet each entry simply goes at the end; the
+    // name-by-name search is kept for lists that may already hold some.
+    const bool fresh = std::none_of(list.begin(), list.end(), [](const std::string& line) {
+        return line.find('=') != std::string::npos;
+    });
+    for (const auto& [name, value] : entries) {
+        if (!fresh)
+            list.Values(std::string(name)) = std::string(value);
+        else if (!value.empty())
+            list.append(std::string(name) + "=" + std::string(value));
+    }
 }
 
 bool IniSnapshot::SectionExists(const std::string& section) const
