@@ -4,7 +4,6 @@
 
 #include "FirstPaint.h"
 #include "WindowDoubles.h"
-#include "ui/ProgramIcon.h"
 #include "ui/TfrmMain.h"
 
 #include <QApplication>
@@ -15,7 +14,6 @@ int main(int argc, char** argv)
         return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessavox"));
-    QApplication::setWindowIcon(programIcon());
     SilentDialogs dialogs;
     NoProtection protection;
     NoLauncher launcher;

@@ -78,6 +78,7 @@ public:
     explicit BareWindow(const std::array<PageShape, 5>& shapes) : m_shapes(shapes)
     {
         auto* tabs = new QTabWidget(&m_window);
+        m_tabs = tabs;
         for (QWidget*& content : m_contents) {
             auto* page = new QScrollArea(tabs);
             page->setWidgetResizable(true);
@@ -104,14 +105,29 @@ public:
                 m_panels.push_back(panel);
             }
         }
+        // Every page shown once, as the real window's pages are.
+        for (int page : {1, 2, 3, 4, 0}) {
+            m_tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
     }
 
 private:
     std::array<PageShape, 5> m_shapes;
     QMainWindow m_window;
+    QTabWidget* m_tabs = nullptr;
     std::array<QWidget*, 5> m_contents{};
     std::vector<QFrame*> m_panels;
 };
+
+// The window builds a speech page when it is first shown: show each in turn
+// so that every page of the pack is built, and end on the first.
+void showEverySpeechPage(TfrmMain& window)
+{
+    for (QWidget* page :
+         {window.tsFriendlyFire, window.tsOrders, window.tsTaunts, window.tsMisc, window.tsAcknowledge})
+        window.setActivePage(page);
+}
 
 std::array<PageShape, 5> pageShapes(TfrmMain& window)
 {
@@ -128,8 +144,8 @@ std::array<PageShape, 5> pageShapes(TfrmMain& window)
 // The player picks the largest standard pack in the drop-down; the window
 // destroys the pages' panels, builds them again for the pack, puts the
 // voice map's bindings on them and in the working copy, and shows the first
-// page. The baseline destroys and builds the same widgets bare, and both
-// include the layout and painting that follow.
+// page; then every other speech page is shown once, which builds the rest. The baseline destroys and builds
+// the same widgets bare, and both include the layout and painting that follow.
 void SwitchToLargestStandardPack(benchmark::State& state)
 {
     Installation installation("BotPack.VoiceFemaleTwo");
@@ -138,6 +154,7 @@ void SwitchToLargestStandardPack(benchmark::State& state)
     NoLauncher launcher;
     TfrmMain window(dialogs, protection, launcher, installation.executable());
     window.show();
+    showEverySpeechPage(window);
     QApplication::processEvents();
     auto* combo = window.findChild<QComboBox*>(QStringLiteral("cbVoicePacks"));
     const int largest = combo->findText(kLargestPack);
@@ -158,6 +175,11 @@ void SwitchToLargestStandardPack(benchmark::State& state)
             combo->setCurrentIndex(largest);
             Q_EMIT combo->activated(largest);
             QApplication::processEvents();
+            for (QWidget* page : {window.tsFriendlyFire, window.tsOrders, window.tsTaunts, window.tsMisc,
+                                  window.tsAcknowledge}) {
+                window.setActivePage(page);
+                QApplication::processEvents();
+            }
         },
         [&] {
             // Away from the pack without a switch, so that each iteration

@@ -31,20 +31,17 @@ void switchFiles(WorkingCopy& workingCopy, const std::string& programDirectory, 
     IniFile& ini = *workingCopy.iniFile();
     benchmark::DoNotOptimize(ini.SectionExists(kDefaultPlayer));
     ini.WriteString(kDefaultPlayer, "voice", voice);
-    workingCopy.ReloadLines();
 
-    workingCopy.RemoveBindingsOfKind(kSpeechKindText);
     StringList lines;
     lines.LoadFromFile(mapPath);
     std::vector<std::pair<std::string, std::string>> values;
     ForEachSpeechBinding(lines, [&](const SpeechBinding& binding) {
         values.emplace_back(binding.key, VoiceMapBindingValue(binding));
     });
-    ini.WriteStrings(kInputSection, values);
+    workingCopy.ReplaceBindingsOfKind(kSpeechKindText, values);
 
-    ini.WriteString(kDefaultPlayer, "Name", name);
+    ini.WriteStrings(kDefaultPlayer, {{"Name", name}, {"team", "255"}});
     voiceMap.WriteString(kDefaultPlayer, "Name", name);
-    ini.WriteString(kDefaultPlayer, "team", "255");
     workingCopy.ReloadLines();
 }
 

@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 #include "config/Error.h"
+#include "config/StringList.h"
 #include "config/unitGlobals.h"
 
 #include <filesystem>
@@ -29,12 +30,12 @@ TEST_F(WorkingCopyTest, ReloadLinesDoesNothingWhileLoadingOrUnloaded)
     EXPECT_TRUE(copy.isLoading());
     copy.ReloadLines();
     EXPECT_TRUE(copy.lines().isEmpty());
-    EXPECT_EQ(pumped, 1);
+    EXPECT_EQ(pumped, 0) << "nothing is repainted for a reload that does nothing";
 
     copy.setLoading(false);
     copy.ReloadLines();
     EXPECT_EQ(copy.lines().count(), 4u);
-    EXPECT_EQ(pumped, 3);
+    EXPECT_EQ(pumped, 2);
 
     copy.close();
     EXPECT_FALSE(copy.isLoaded());
@@ -145,4 +146,37 @@ TEST_F(WorkingCopyTest, KindTextThatNamesNoKindIsRefusedBeforeAnythingChanges)
         EXPECT_EQ(readBytes(copy.FileName()), onDisk);
         EXPECT_EQ(copy.lines().lines(), listed);
     }
+}
+
+TEST_F(WorkingCopyTest, ReplacingAKindGivesTheLinesOfRemovingItAndWritingTheValues)
+{
+    const std::string contents =
+        "[DefaultPlayer]\r\nName=Player\r\n[Engine.Input]\r\nF1=speech 0 1 0\r\n"
+        "  ;F2=speech 0 2 0   ;a note\r\nF3=Say speech 0 1 0\r\nF4=Speech 2 0 1  |  Taunt WAVE\r\n"
+        "[Other]\r\nF5=speech 0 3 0\r\n";
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"F6", "Speech 0 1 0    ;Roger"}, {"F3", "Speech 0 0 0    ;Taken"}, {"F6", "Speech 0 2 0    ;Again"}};
+
+    // One by one, as the steps are written down.
+    copy.setLoading(false);
+    writeBytes(copy.FileName(), contents);
+    copy.RemoveBindingsOfKind(kSpeechKindText);
+    copy.iniFile()->WriteStrings("Engine.Input", values);
+    StringList expected;
+    expected.LoadFromFile(copy.FileName());
+
+    writeBytes(copy.FileName(), contents);
+    copy.ReplaceBindingsOfKind(kSpeechKindText, values);
+    StringList replaced;
+    replaced.LoadFromFile(copy.FileName());
+    EXPECT_EQ(replaced.lines(), expected.lines());
+
+    // While loading nothing is removed; the values are written all the same.
+    copy.setLoading(true);
+    writeBytes(copy.FileName(), contents);
+    copy.ReplaceBindingsOfKind(kSpeechKindText, values);
+    EXPECT_EQ(copy.iniFile()->ReadString("Engine.Input", "F1", ""), "speech 0 1 0");
+    EXPECT_EQ(copy.iniFile()->ReadString("Engine.Input", "F6", ""), "Speech 0 2 0    ;Again");
+
+    EXPECT_THROW(copy.ReplaceBindingsOfKind("speech ", values), Error);
 }

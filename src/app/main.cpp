@@ -1,7 +1,6 @@
 #include "platform/DataProtection.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLauncher.h"
-#include "ui/ProgramIcon.h"
 #include "ui/QtDialogs.h"
 #include "ui/TfrmMain.h"
 
@@ -11,7 +10,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessavox"));
-    QApplication::setWindowIcon(programIcon());
     QtDialogs dialogs;
     const auto protection = platform::createUserDataProtection();
     const auto launcher = platform::createSystemLauncher();

@@ -80,12 +80,11 @@ void IniFile::WriteStrings(const std::string& section,
         writeContents(splicedPieces(contents, splices));
 }
 
-void IniFile::DeleteLinesAndWriteString(const LinePicker& linesToDelete, const std::string& section,
-                                        const std::string& key, const std::string& value)
+void IniFile::DeleteLinesAndWriteStrings(const LinePicker& linesToDelete, const std::string& section,
+                                         const std::vector<std::pair<std::string, std::string>>& values)
 {
-    refuseLineBreaks(section, key, value);
-    // Read as the unbinding reads: whatever is there but cannot be read, a
-    // folder included, is refused before anything is written.
+    for (const auto& [key, value] : values)
+        refuseLineBreaks(section, key, value);
     std::string contents;
     std::error_code ec;
     if (!fileio::readFile(m_path, contents) && std::filesystem::exists(m_path, ec))
@@ -93,11 +92,17 @@ void IniFile::DeleteLinesAndWriteString(const LinePicker& linesToDelete, const s
     const std::vector<LineSpan> doomed = linesToDelete(contents);
     const std::string rest = doomed.empty() ? std::string() : withoutLines(contents, doomed);
     const std::string_view remaining = doomed.empty() ? std::string_view(contents) : std::string_view(rest);
-    const std::optional<Splice> splice = valueSplice(remaining, section, key, value);
-    if (splice)
-        writeContents(splicedPieces(remaining, {*splice}));
+    const std::vector<Splice> splices = valueSplices(remaining, section, values);
+    if (!splices.empty())
+        writeContents(splicedPieces(remaining, splices));
     else if (!doomed.empty())
         writeContents({remaining});
+}
+
+void IniFile::DeleteLinesAndWriteString(const LinePicker& linesToDelete, const std::string& section,
+                                        const std::string& key, const std::string& value)
+{
+    DeleteLinesAndWriteStrings(linesToDelete, section, {{key, value}});
 }
 
 int IniFile::ReadInteger(const std::string& section, const std::string& key, int defaultValue) const

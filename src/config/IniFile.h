@@ -48,6 +48,10 @@ public:
     // raises "Cannot open file <path>". An error from linesToDelete changes
     // nothing.
     using LinePicker = std::function<std::vector<LineSpan>(std::string_view contents)>;
+    // The same for a run of values: the bytes of the deletion followed by
+    // WriteStrings, with one read and at most one write.
+    void DeleteLinesAndWriteStrings(const LinePicker& linesToDelete, const std::string& section,
+                                    const std::vector<std::pair<std::string, std::string>>& values);
     void DeleteLinesAndWriteString(const LinePicker& linesToDelete, const std::string& section,
                                    const std::string& key, const std::string& value);
 

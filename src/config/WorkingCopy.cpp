@@ -27,9 +27,11 @@ void WorkingCopy::pumpEvents()
 
 void WorkingCopy::ReloadLines()
 {
-    pumpEvents();
+    // While the window starts up there is nothing to reload and nobody to
+    // repaint for yet: a half-built window is not laid out and painted here.
     if (m_loading || !m_iniFile)
         return;
+    pumpEvents();
     m_iniFile->UpdateFile();
     pumpEvents();
     loadLines();
@@ -70,13 +72,47 @@ void WorkingCopy::SaveLines()
     m_lines.SaveToFile(FileName());
 }
 
-void WorkingCopy::RemoveBindingsOfKind(std::string_view kindText)
+namespace {
+
+// A text that names no kind would take every line for a generic binding.
+MappingKind kindOfKindText(std::string_view kindText)
 {
-    // A text that names no kind would take every line for a generic binding.
     const std::optional<MappingKind> kind = MappingKindOfKindText(kindText);
     if (!kind)
         throw Error("Error: Invalid kind text found in method RemoveBindingsOfKind.\n\rkind text: " +
                     std::string(kindText));
+    return *kind;
+}
+
+} // namespace
+
+void WorkingCopy::ReplaceBindingsOfKind(std::string_view kindText,
+                                        const std::vector<std::pair<std::string, std::string>>& values)
+{
+    const MappingKind kind = kindOfKindText(kindText);
+    if (m_loading) {
+        m_iniFile->WriteStrings(std::string(kInputSection), values);
+        return;
+    }
+    pumpEvents();
+    m_iniFile->DeleteLinesAndWriteStrings(
+        [kind](std::string_view contents) {
+            std::vector<LineSpan> doomed;
+            iniparser::BindingLineTracker bindings;
+            LineScanner scanner(contents);
+            LineSpan span;
+            while (scanner.next(span)) {
+                if (bindings.isBinding(contents, span) && IsBindingOfKind(scanner.text(span), kind))
+                    doomed.push_back(span);
+            }
+            return doomed;
+        },
+        std::string(kInputSection), values);
+}
+
+void WorkingCopy::RemoveBindingsOfKind(std::string_view kindText)
+{
+    const std::optional<MappingKind> kind = kindOfKindText(kindText);
     ReloadLines();
 
     // Bindings live in [Engine.Input] only; a line of that form in another

@@ -49,6 +49,12 @@ public:
     // ("SPEECH ", "SAY ", ...) from the working copy. Any other text is a
     // caller's mistake: it raises an Error before anything is read or changed.
     void RemoveBindingsOfKind(std::string_view kindText);
+    // RemoveBindingsOfKind (nothing is removed while loading) followed by
+    // writing values into [Engine.Input] through the INI view, with one read
+    // and one write of the file; the line list is reloaded by the next
+    // ReloadLines, as after any write through the view.
+    void ReplaceBindingsOfKind(std::string_view kindText,
+                               const std::vector<std::pair<std::string, std::string>>& values);
 
 private:
     void pumpEvents();

@@ -2,6 +2,7 @@
 
 #include "ui/Latin1.h"
 #include "ui/PhrasePanelClass.h"
+#include "ui/ProgramIcon.h"
 #include "voice/TVoicePackClass.h"
 #include "voice/unitControlFileGenerator.h"
 #include "voice/unitVoiceClasses.h"
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <QWheelEvent>
@@ -360,8 +362,14 @@ void TfrmMain::buildWindow()
     connect(ckbAutoConnectToServer, &QCheckBox::toggled, this,
             [this] { guarded([this] { ckbAutoConnectToServerClick(); }); });
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
-        if (pcMain->widget(index) == tsViewINIFile)
+        QWidget* page = pcMain->widget(index);
+        if (page == tsViewINIFile)
             guarded([this] { tsViewINIFileShow(); });
+        const QWidget* speechPages[] = {tsAcknowledge, tsFriendlyFire, tsOrders, tsTaunts, tsMisc};
+        for (int group = 0; group < 5; ++group) {
+            if (page == speechPages[group])
+                guarded([this, group] { ensureSpeechPageBuilt(group); });
+        }
     });
 }
 
@@ -555,6 +563,8 @@ void TfrmMain::showEvent(QShowEvent* event)
         // edits count and the line list follows the working copy.
         m_workingCopy.setLoading(false);
         guarded([this] { ReloadLines(); });
+        // The icon can wait until the window is up.
+        QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(programWindowIcon()); });
     }
 }
 
@@ -770,6 +780,9 @@ bool TfrmMain::scrollByWheel(QScrollArea* box, QWheelEvent* wheel)
 
 void TfrmMain::ClearSpeechAndMessagePanels()
 {
+    m_speechPack = -1;
+    m_speechPageBuilt.fill(false);
+    m_speechBindingsShown.clear();
     for (QList<TBinderPanel*>* list : {&AcknowledgePanels, &FriendlyFirePanels, &OrdersPanels, &TauntsPanels,
                                        &MiscPanels, &MessagePanels}) {
         for (qsizetype i = list->size(); i-- > 0;)

@@ -2,6 +2,7 @@
 
 #include "config/IniFile.h"
 #include "config/Settings.h"
+#include "config/SpeechBindings.h"
 #include "config/WorkingCopy.h"
 #include "ui/Dialogs.h"
 #include "ui/TabPages.h"
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,7 +80,6 @@ public:
     void RefreshSpeechPanelKeys();
     void ApplySpeechBindingToPanels(int group, int phrase, int member, const std::string& key, int dance);
     void ClearSpeechPanels();
-    void RemoveAllSpeechBindings();
     // What a panel's flows refresh once they took a key that meant something
     // else, and once they cleared a binding.
     void RefreshAfterKeyTaken();
@@ -184,6 +185,10 @@ private:
     void menuSyncMessageCommandsClick();
     // The speech panel list of a group (0 to 4), or none.
     QList<TBinderPanel*>* speechPanels(int group);
+    // Builds a speech page's panels the first time it is needed and gives
+    // them the speech bindings the pages show.
+    void ensureSpeechPageBuilt(int group);
+    void applySpeechBindingTo(QList<TBinderPanel*>& panels, const SpeechBinding& binding);
     std::vector<std::string> voiceMapFiles() const;
     void setAutoConnectAddress(const QString& address);
 
@@ -226,6 +231,12 @@ private:
     std::unique_ptr<TabPages> m_summonPages;
     QHash<QScrollArea*, int> m_wheelRemainder;
     std::optional<QPoint> m_framePosition;
+    // The speech pages are built for this voice pack (-1: none), each only
+    // once it is shown or needed; the bindings they show are kept, so a page
+    // built late shows the same as one built at once.
+    int m_speechPack = -1;
+    std::array<bool, 5> m_speechPageBuilt{};
+    std::vector<SpeechBinding> m_speechBindingsShown;
 
 public:
     // Widgets, named as in the window's design.

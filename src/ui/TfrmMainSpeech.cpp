@@ -56,52 +56,68 @@ void TfrmMain::BuildSpeechPages()
     const int index = cbVoicePacks->currentIndex();
     if (index < 0 || index >= static_cast<int>(VoicePackList.size()))
         return;
-    const TVoicePackClass& pack = *VoicePackList[static_cast<size_t>(index)];
-    IniFile& workingCopy = *m_workingCopy.iniFile();
-    IniFile& voiceMap = *m_voiceMapIni;
+    // The switch ends on the Acknowledge page: it is built now, the other
+    // pages when they are first shown, which keeps a switch and start-up quick.
+    m_speechPack = index;
+    m_speechPageBuilt.fill(false);
+    ensureSpeechPageBuilt(0);
+}
+
+void TfrmMain::ensureSpeechPageBuilt(int group)
+{
+    if (m_speechPack < 0 || group < 0 || group > kMiscGroup || m_speechPageBuilt[static_cast<size_t>(group)])
+        return;
+    m_speechPageBuilt[static_cast<size_t>(group)] = true;
+    const TVoicePackClass& pack = *VoicePackList[static_cast<size_t>(m_speechPack)];
 
     struct Category
     {
         QScrollArea* page;
-        QList<TBinderPanel*>* panels;
-        int count;
+        int (TVoiceBaseClass::*count)() const;
         std::string (TVoiceBaseClass::*phrase)(int) const;
         std::string (TVoiceBaseClass::*mapping)(int) const;
         std::string (TVoiceBaseClass::*botDirect)(int) const;
     };
+    // By group: acknowledge, friendly fire, orders, taunts, misc.
     const Category categories[] = {
-        {sbAcknowledge, &AcknowledgePanels, pack.GetAcknowledgeCount(),
-         &TVoiceBaseClass::GetAcknowledgePhrase, &TVoiceBaseClass::GetAcknowledgeMapping, nullptr},
-        {sbFriendlyFire, &FriendlyFirePanels, pack.GetFriendlyFireCount(),
-         &TVoiceBaseClass::GetFriendlyFirePhrase, &TVoiceBaseClass::GetFriendlyFireMapping, nullptr},
-        {sbTaunts, &TauntsPanels, pack.GetTauntCount(), &TVoiceBaseClass::GetTauntPhrase,
-         &TVoiceBaseClass::GetTauntMapping, nullptr},
-        {sbOrders, &OrdersPanels, pack.GetOrdersCount(), &TVoiceBaseClass::GetOrdersPhrase,
+        {sbAcknowledge, &TVoiceBaseClass::GetAcknowledgeCount, &TVoiceBaseClass::GetAcknowledgePhrase,
+         &TVoiceBaseClass::GetAcknowledgeMapping, nullptr},
+        {sbFriendlyFire, &TVoiceBaseClass::GetFriendlyFireCount, &TVoiceBaseClass::GetFriendlyFirePhrase,
+         &TVoiceBaseClass::GetFriendlyFireMapping, nullptr},
+        {sbOrders, &TVoiceBaseClass::GetOrdersCount, &TVoiceBaseClass::GetOrdersPhrase,
          &TVoiceBaseClass::GetOrdersMapping, &TVoiceBaseClass::GetOrdersBotDirect},
-        {sbMisc, &MiscPanels, pack.GetMiscCount(), &TVoiceBaseClass::GetMiscPhrase,
+        {sbTaunts, &TVoiceBaseClass::GetTauntCount, &TVoiceBaseClass::GetTauntPhrase,
+         &TVoiceBaseClass::GetTauntMapping, nullptr},
+        {sbMisc, &TVoiceBaseClass::GetMiscCount, &TVoiceBaseClass::GetMiscPhrase,
          &TVoiceBaseClass::GetMiscMapping, &TVoiceBaseClass::GetMiscBotDirect},
     };
-    for (const Category& category : categories) {
-        QWidget* content = category.page->widget();
-        for (int i = 0; i < category.count; ++i) {
-            const std::string phrase = (pack.*category.phrase)(i);
-            const std::string command = (pack.*category.mapping)(i);
-            const bool withRecipient = category.botDirect && (pack.*category.botDirect)(i) == "1";
-            TPhrasePanel* panel = withRecipient
-                                      ? new TOrdersPhrasePanel(*this, workingCopy, voiceMap, content)
-                                      : new TPhrasePanel(*this, workingCopy, voiceMap, content);
-            category.panels->append(panel);
-            addToPage(category.page, panel);
-            panel->SetPhraseText(phrase);
-            if (withRecipient)
-                static_cast<TOrdersPhrasePanel*>(panel)->SetRecipient(DecodeTeamMemberIndicator(command));
-            panel->SetMapping(command);
-        }
+    const Category& category = categories[group];
+    QList<TBinderPanel*>& panels = *speechPanels(group);
+    IniFile& workingCopy = *m_workingCopy.iniFile();
+    IniFile& voiceMap = *m_voiceMapIni;
+    QWidget* content = category.page->widget();
+    const int count = (pack.*category.count)();
+    for (int i = 0; i < count; ++i) {
+        const std::string command = (pack.*category.mapping)(i);
+        const bool withRecipient = category.botDirect && (pack.*category.botDirect)(i) == "1";
+        TPhrasePanel* panel = withRecipient ? new TOrdersPhrasePanel(*this, workingCopy, voiceMap, content)
+                                            : new TPhrasePanel(*this, workingCopy, voiceMap, content);
+        panels.append(panel);
+        addToPage(category.page, panel);
+        panel->SetPhraseText((pack.*category.phrase)(i));
+        if (withRecipient)
+            static_cast<TOrdersPhrasePanel*>(panel)->SetRecipient(DecodeTeamMemberIndicator(command));
+        panel->SetMapping(command);
+    }
+    for (const SpeechBinding& binding : m_speechBindingsShown) {
+        if (binding.group == group)
+            applySpeechBindingTo(panels, binding);
     }
 }
 
 void TfrmMain::ClearSpeechPanels()
 {
+    m_speechBindingsShown.clear();
     for (int group = 0; group <= kMiscGroup; ++group) {
         for (TBinderPanel* panel : *speechPanels(group)) {
             auto* phrasePanel = static_cast<TPhrasePanel*>(panel);
@@ -117,41 +133,49 @@ void TfrmMain::ApplySpeechBindingToPanels(int group, int phrase, int member, con
     QList<TBinderPanel*>* panels = speechPanels(group);
     if (!panels)
         return;
-    for (TBinderPanel* panel : *panels) {
-        auto* phrasePanel = static_cast<TPhrasePanel*>(panel);
-        if (phrasePanel->PhraseIndicator != phrase)
-            continue;
-        auto* orders = qobject_cast<TOrdersPhrasePanel*>(phrasePanel);
-        phrasePanel->SetKey(key);
-        if (group == kOrdersGroup) {
-            if (orders)
-                orders->SetRecipient(member);
-            phrasePanel->SetVictoryDance(dance);
-        } else {
-            phrasePanel->SetVictoryDance(dance);
-            if (group == kMiscGroup && orders)
-                orders->SetRecipient(member);
-        }
-    }
+    SpeechBinding binding;
+    binding.key = key;
+    binding.group = group;
+    binding.phrase = phrase;
+    binding.member = member;
+    binding.dance = dance;
+    m_speechBindingsShown.push_back(binding);
+    applySpeechBindingTo(*panels, binding);
 }
 
-void TfrmMain::RemoveAllSpeechBindings()
+void TfrmMain::applySpeechBindingTo(QList<TBinderPanel*>& panels, const SpeechBinding& binding)
 {
-    m_workingCopy.RemoveBindingsOfKind(kSpeechKindText);
+    for (TBinderPanel* panel : panels) {
+        auto* phrasePanel = static_cast<TPhrasePanel*>(panel);
+        if (phrasePanel->PhraseIndicator != binding.phrase)
+            continue;
+        auto* orders = qobject_cast<TOrdersPhrasePanel*>(phrasePanel);
+        phrasePanel->SetKey(binding.key);
+        if (binding.group == kOrdersGroup) {
+            if (orders)
+                orders->SetRecipient(binding.member);
+            phrasePanel->SetVictoryDance(binding.dance);
+        } else {
+            phrasePanel->SetVictoryDance(binding.dance);
+            if (binding.group == kMiscGroup && orders)
+                orders->SetRecipient(binding.member);
+        }
+    }
 }
 
 void TfrmMain::ApplyVoiceMapSpeechBindings()
 {
     ClearSpeechPanels();
-    if (!m_workingCopy.isLoading())
-        RemoveAllSpeechBindings();
+    // The voice map is read before anything is removed: a map that cannot be
+    // read costs the working copy none of its speech bindings.
     StringList lines;
     lines.LoadFromFile(m_programDirectory + m_voiceMapName);
 
-    // The values go into the working copy in one write; a binding that does
-    // not decode stops the scan, and those before it are written all the same.
+    // Removing the working copy's speech bindings (after start-up) and
+    // writing the map's is one rewrite of the file. A binding that does not
+    // decode stops the scan; those before it are written all the same.
     std::vector<std::pair<std::string, std::string>> values;
-    auto writeValues = [&] { m_workingCopy.iniFile()->WriteStrings(kInputSection, values); };
+    auto writeValues = [&] { m_workingCopy.ReplaceBindingsOfKind(kSpeechKindText, values); };
     try {
         ForEachSpeechBinding(lines, [&](const SpeechBinding& binding) {
             ApplySpeechBindingToPanels(binding.group, binding.phrase, binding.member, binding.key,

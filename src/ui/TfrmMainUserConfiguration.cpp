@@ -364,13 +364,14 @@ void TfrmMain::WritePlayerInfo()
     if (!m_workingCopy.isLoaded())
         return;
     const std::string name = latin1(editUserName->text());
-    m_workingCopy.iniFile()->WriteString(kDefaultPlayer, "Name", name);
-    if (m_voiceMapIni)
-        m_voiceMapIni->WriteString(kDefaultPlayer, "Name", name);
     if (cbTeamSelection->currentText() == QLatin1String("NONE"))
         cbTeamSelection->setCurrentIndex(-1);
     const int index = cbTeamSelection->currentIndex();
-    m_workingCopy.iniFile()->WriteString(kDefaultPlayer, "team", std::to_string(index >= 0 ? index : 255));
+    // Name and team in one rewrite of the working copy.
+    m_workingCopy.iniFile()->WriteStrings(
+        kDefaultPlayer, {{"Name", name}, {"team", std::to_string(index >= 0 ? index : 255)}});
+    if (m_voiceMapIni)
+        m_voiceMapIni->WriteString(kDefaultPlayer, "Name", name);
     if (!m_workingCopy.isLoading())
         SetModified(true);
     ReloadLines();
@@ -391,7 +392,8 @@ void TfrmMain::WriteVoiceSelection()
         ini.WriteString(kDefaultPlayer, "Name", latin1(editUserName->text()));
     }
     ini.WriteString(kDefaultPlayer, "voice", VoicePackList[static_cast<size_t>(index)]->Voice);
-    ReloadLines();
+    // No reload of the line list here: the switch, the only caller, goes on
+    // to remove the speech bindings, which reloads it first.
 }
 
 void TfrmMain::ReadGameOptions()

@@ -43,12 +43,22 @@ protected:
     }
     std::string working(const std::string& key) const { return binding(workingCopyPath(), key); }
 
-    TPhrasePanel* panel(int group, int phrase) const
+    // The panels of a speech page, which is shown first: a page's panels are
+    // made when it is first shown.
+    const QList<TBinderPanel*>& page(int group) const
     {
+        QWidget* pages[] = {window->tsAcknowledge, window->tsFriendlyFire, window->tsOrders, window->tsTaunts,
+                            window->tsMisc};
         const QList<TBinderPanel*>* lists[] = {&window->AcknowledgePanels, &window->FriendlyFirePanels,
                                                &window->OrdersPanels, &window->TauntsPanels,
                                                &window->MiscPanels};
-        for (TBinderPanel* candidate : *lists[group]) {
+        window->setActivePage(pages[group]);
+        return *lists[group];
+    }
+
+    TPhrasePanel* panel(int group, int phrase) const
+    {
+        for (TBinderPanel* candidate : page(group)) {
             auto* phrasePanel = qobject_cast<TPhrasePanel*>(candidate);
             if (phrasePanel && phrasePanel->PhraseIndicator == phrase)
                 return phrasePanel;
@@ -222,7 +232,7 @@ TEST_F(SpeechPagesTest, ASwitchToAPackWithoutAMapFileCarriesTheBindingsOver)
     EXPECT_EQ(readBytes(mapPath(kCowMap)), readBytes(mapPath("MultiMesh.NaliVoice.MAP")))
         << "every missing map file is made from one snapshot";
     EXPECT_EQ(panel(0, 0)->BoundKey, "F7");
-    EXPECT_EQ(window->TauntsPanels.size(), 1);
+    EXPECT_EQ(page(3).size(), 1);
     EXPECT_EQ(working("F8"), "Speech 3 5 0    ;Let`s Rock!");
     EXPECT_EQ(IniFile(workingCopyPath()).ReadString("DefaultPlayer", "voice", ""), "MultiMesh.CowVoice");
 }
@@ -236,7 +246,7 @@ TEST_F(SpeechPagesTest, ASwitchBackRestoresThatPacksOwnBindings)
 
     switchTo("BotPack.VoiceMaleOne");
     EXPECT_EQ(working("F8"), "");
-    for (TBinderPanel* taunt : window->TauntsPanels)
+    for (TBinderPanel* taunt : page(3))
         EXPECT_EQ(taunt->BoundKey, "");
 
     switchTo("MultiMesh.CowVoice");
@@ -382,4 +392,20 @@ TEST_F(SpeechPagesTest, AVoiceMapLineThatDoesNotDecodeStopsTheSwitchOnTheLoading
     EXPECT_EQ(working("F5"), "ViewTeam");
     EXPECT_EQ(panel(0, 1)->BoundKey, "F3");
     EXPECT_EQ(panel(0, 2)->BoundKey, "");
+}
+
+TEST_F(SpeechPagesTest, APageShownForTheFirstTimeShowsTheBindingsAsTheyStandNow)
+{
+    writeBytes(userIni(), "[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceMaleOne\r\n[Engine.Input]\r\n"
+                          "F4=speech 2 1 1   ;Hold this position\r\nF5=speech 2 2 -1   ;Take their flag\r\n");
+    writeBytes(gameDir.file("backup-User.ini"), "");
+    rememberUserIni(userIni());
+    start();
+    EXPECT_TRUE(window->OrdersPanels.isEmpty()) << "the Orders page is made when it is first shown";
+
+    // F4 moves to a phrase of the Acknowledge page before Orders is ever shown.
+    bind(panel(0, 1), "F4", QString(), true);
+    EXPECT_EQ(panel(2, 1)->BoundKey, "");
+    EXPECT_EQ(panel(2, 2)->BoundKey, "F5");
+    EXPECT_EQ(qobject_cast<TOrdersPhrasePanel*>(panel(2, 1))->comboReceipient->currentText(), "Team Lead");
 }
