@@ -4,6 +4,7 @@
 // Run by run-on-xvfb.sh, which starts Xvfb and openbox.
 
 #include "ScriptedDialogs.h"
+#include "X11Support.h"
 #include "ui/QtDialogs.h"
 #include "ui/TfrmKeypressCapture.h"
 
@@ -13,7 +14,6 @@
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = kX11WaitMs;
 
 // The keys pressed, as XKB key codes. xdotool is given key codes rather than
 // key names: for a name it also presses what it thinks the key needs, Shift_L
@@ -55,34 +55,6 @@ constexpr Key kPrint{"107"};
 constexpr Key kRightAlt{"108"};
 constexpr Key kUp{"111"};
 constexpr Key kPause{"127"};
-
-bool xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    const bool ran = process.waitForFinished(kWaitMs) && process.exitStatus() == QProcess::NormalExit &&
-                     process.exitCode() == 0;
-    EXPECT_TRUE(ran) << "xdotool " << arguments.join(' ').toStdString() << ": "
-                     << process.readAllStandardError().toStdString();
-    return ran;
-}
-
-// Waits until the X server gives the keyboard to widget's window. Qt may call
-// a window active a moment before the window manager has moved the focus
-// there, and a key sent in that moment goes to the window below.
-bool waitForKeyboard(QWidget& widget)
-{
-    const QByteArray id = QByteArray::number(widget.winId());
-    const bool focused = QTest::qWaitFor(
-        [&] {
-            QProcess process;
-            process.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-            return process.waitForFinished(kWaitMs) && process.readAllStandardOutput().trimmed() == id;
-        },
-        kWaitMs);
-    EXPECT_TRUE(focused) << widget.windowTitle().toStdString() << " has no keyboard focus";
-    return focused;
-}
 
 bool pressKey(Key key)
 {
@@ -340,12 +312,5 @@ TEST_F(KeyCaptureX11Test, KeysReachTheDialogAgainAfterTheRefusalBox)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        std::fprintf(stderr, "needs the xcb platform on an X display, not %s\n",
-                     qPrintable(app.platformName()));
-        return 1;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runX11Tests(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "FakeProtection.h"
 #include "ScriptedDialogs.h"
 #include "TempDir.h"
+#include "X11Support.h"
 #include "config/IniFile.h"
 #include "platform/ProgramLauncher.h"
 #include "ui/PhrasePanelClass.h"
@@ -13,17 +14,14 @@
 #include "ui/TfrmMain.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-constexpr int kWaitMs = 5000;
 // The XKB key code of F7; xdotool is given codes so it adds no other keys.
 const QString kF7 = QStringLiteral("73");
 
@@ -66,24 +64,6 @@ public:
     }
 };
 
-bool xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(kWaitMs) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
-// Whether the X server gives the keyboard to the widget's window: Qt may
-// call a window active a moment before the window manager moved the focus.
-bool hasKeyboard(QWidget& widget)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-    return process.waitForFinished(kWaitMs) &&
-           process.readAllStandardOutput().trimmed() == QByteArray::number(widget.winId());
-}
-
 } // namespace
 
 TEST(PhrasePanelX11Test, ARealKeyPressBindsTheClickedPhrase)
@@ -119,13 +99,13 @@ TEST(PhrasePanelX11Test, ARealKeyPressBindsTheClickedPhrase)
     bool pressed = false;
     QTimer::singleShot(0, [&] {
         QWidget* capture = nullptr;
-        const bool ready = QTest::qWaitFor(
+        const bool up = QTest::qWaitFor(
             [&] {
                 capture = qobject_cast<TfrmKeypressCapture*>(QApplication::activeModalWidget());
-                return capture && capture->isActiveWindow() && hasKeyboard(*capture);
+                return capture && capture->isActiveWindow();
             },
-            kWaitMs);
-        pressed = ready && xdotool({QStringLiteral("key"), kF7});
+            kX11WaitMs);
+        pressed = up && waitForKeyboard(*capture) && xdotool({QStringLiteral("key"), kF7});
         if (!pressed && capture)
             capture->close();
     });
@@ -144,12 +124,5 @@ TEST(PhrasePanelX11Test, ARealKeyPressBindsTheClickedPhrase)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        std::fprintf(stderr, "needs the xcb platform on an X display, not %s\n",
-                     qPrintable(app.platformName()));
-        return 1;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runX11Tests(argc, argv);
 }
