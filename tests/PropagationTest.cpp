@@ -139,3 +139,17 @@ TEST_F(PropagationTest, StopsAtTheFirstFileThatCannotBeWrittenOrRead)
         }
     }
 }
+
+TEST_F(PropagationTest, EachExistingMapFileIsATargetOnceInCatalogueOrder)
+{
+    // Two packs share a voice, one map is kept in another letter case, one
+    // pack has no map file yet.
+    writeBytes(dir.file("BotPack.VoiceMaleOne.MAP"), kMapHeader);
+    writeBytes(dir.file("botpack.voicefemaleone.map"), kMapHeader);
+    const std::vector<std::string> files =
+        ExistingVoiceMapFiles(dir.path(), {"BotPack.VoiceFemaleOne", "BotPack.VoiceMaleOne",
+                                           "BotPack.VoiceFemaleOne", "Custom.Voice"});
+    EXPECT_EQ(files, (std::vector<std::string>{dir.file("botpack.voicefemaleone.map"),
+                                               dir.file("BotPack.VoiceMaleOne.MAP")}));
+    EXPECT_FALSE(exists(dir.file("Custom.Voice.MAP")));
+}
