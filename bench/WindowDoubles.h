@@ -16,6 +16,10 @@ public:
     bool confirm(const QString&, MessageKind) override { return false; }
     std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
     std::optional<QString> inputText(const InputRequest&) override { return std::nullopt; }
+    std::optional<QString> inputPassword(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
     void showWelcome() override {}
     void showAbout(TfrmMain&) override {}
     std::optional<QString> captureKey() override { return std::nullopt; }

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -71,15 +72,34 @@ std::string temporaryNameFor(const fs::path& target)
     return (target.parent_path() / name).string();
 }
 
-bool writeAll(const std::string& tempPath, const std::vector<std::string_view>& pieces)
+// Creates the temporary file, failing rather than writing through a file
+// someone else put there; an owner-only file is never readable by others,
+// not even while it is written.
+std::FILE* createTemporary(const std::string& tempPath, Access access)
+{
+#ifdef _WIN32
+    (void)access;
+    return std::fopen(tempPath.c_str(), "wbx");
+#else
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file)
+        ::close(fd);
+    return file;
+#endif
+}
+
+bool writeAll(const std::string& tempPath, const std::vector<std::string_view>& pieces, Access access)
 {
     // Small pieces between large ones share a write; large ones go straight
     // through. A buffer of our own also spares the library asking the file
     // system for one of the right size.
     constexpr size_t kBufferSize = 65536;
     const std::unique_ptr<char[]> buffer(new char[kBufferSize]);
-    // "x": fail rather than write through a file someone else put there.
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(tempPath.c_str(), "wbx"));
+    std::unique_ptr<std::FILE, FileCloser> file(createTemporary(tempPath, access));
     if (!file)
         return false;
     std::setvbuf(file.get(), buffer.get(), _IOFBF, kBufferSize);
@@ -149,13 +169,13 @@ bool readFile(const std::string& path, std::string& out)
     return !std::ferror(file.get());
 }
 
-void replaceFile(const std::string& path, std::string_view data, const std::string& errorText)
+void replaceFile(const std::string& path, std::string_view data, const std::string& errorText, Access access)
 {
-    replaceFile(path, std::vector<std::string_view>{data}, errorText);
+    replaceFile(path, std::vector<std::string_view>{data}, errorText, access);
 }
 
 void replaceFile(const std::string& path, const std::vector<std::string_view>& pieces,
-                 const std::string& errorText)
+                 const std::string& errorText, Access access)
 {
     const auto [target, status] = resolvedTarget(path);
     std::error_code ec;
@@ -164,12 +184,18 @@ void replaceFile(const std::string& path, const std::vector<std::string_view>& p
         throw Error(errorText);
 
     const std::string tempPath = temporaryNameFor(target);
-    if (!writeAll(tempPath, pieces)) {
+    if (!writeAll(tempPath, pieces, access)) {
         fs::remove(tempPath, ec);
         throw Error(errorText);
     }
-    if (exists)
-        fs::permissions(tempPath, status.permissions(), fs::perm_options::replace, ec);
+    if (exists) {
+        fs::perms perms = status.permissions();
+#ifndef _WIN32
+        if (access == Access::OwnerOnly)
+            perms &= fs::perms::owner_all;
+#endif
+        fs::permissions(tempPath, perms, fs::perm_options::replace, ec);
+    }
     fs::rename(tempPath, target, ec);
     if (ec) {
         std::error_code ignored;

@@ -22,7 +22,7 @@ bool hasLineBreak(std::string_view s)
 
 using namespace iniparser;
 
-IniFile::IniFile(std::string path) : m_path(std::move(path)) {}
+IniFile::IniFile(std::string path, fileio::Access access) : m_path(std::move(path)), m_access(access) {}
 
 std::string IniFile::readContents() const
 {
@@ -41,7 +41,7 @@ std::string IniFile::readContents() const
 
 void IniFile::writeContents(const std::vector<std::string_view>& pieces)
 {
-    fileio::replaceFile(m_path, pieces, "Unable to write to " + m_path);
+    fileio::replaceFile(m_path, pieces, "Unable to write to " + m_path, m_access);
 }
 
 void IniFile::refuseLineBreaks(std::string_view section, std::string_view key, std::string_view value) const

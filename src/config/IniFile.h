@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/FileIo.h"
 #include "config/LineScanner.h"
 
 #include <ctime>
@@ -27,9 +28,11 @@ class StringList;
 class IniFile
 {
 public:
-    explicit IniFile(std::string path);
+    // access decides who may read the file the writes make (fileio::Access).
+    explicit IniFile(std::string path, fileio::Access access = fileio::Access::Default);
 
     const std::string& FileName() const { return m_path; }
+    fileio::Access access() const { return m_access; }
 
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
@@ -86,4 +89,5 @@ private:
     void refuseLineBreaks(std::string_view section, std::string_view key, std::string_view value) const;
 
     std::string m_path;
+    fileio::Access m_access = fileio::Access::Default;
 };

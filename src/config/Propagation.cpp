@@ -37,8 +37,10 @@ void PropagateBinding(const std::vector<std::string>& files, const std::string& 
     const auto boundToMapping = [&](std::string_view contents) {
         return LinesBoundWithSameMapping(contents, key, mapping);
     };
+    // Voice map files hold the admin login's password in clear.
     for (const std::string& file : files)
-        IniFile(file).DeleteLinesAndWriteString(boundToMapping, kInputSection, key, mapping);
+        IniFile(file, fileio::Access::OwnerOnly)
+            .DeleteLinesAndWriteString(boundToMapping, kInputSection, key, mapping);
 }
 
 void PropagateRemoval(const std::vector<std::string>& files, const std::string& key,
@@ -46,7 +48,7 @@ void PropagateRemoval(const std::vector<std::string>& files, const std::string& 
 {
     const std::string wanted = text::upperCase(mapping);
     for (const std::string& file : files) {
-        IniFile view(file);
+        IniFile view(file, fileio::Access::OwnerOnly);
         if (text::upperCase(view.ReadString(kInputSection, key, "")) == wanted) {
             view.DeleteKey(kInputSection, key);
             view.UpdateFile();

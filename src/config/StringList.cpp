@@ -31,9 +31,9 @@ std::string StringList::text() const
     return contents;
 }
 
-void StringList::SaveToFile(const std::string& path) const
+void StringList::SaveToFile(const std::string& path, fileio::Access access) const
 {
-    fileio::replaceFile(path, text(), "Cannot create file " + path);
+    fileio::replaceFile(path, text(), "Cannot create file " + path, access);
 }
 
 void StringList::insert(size_t i, std::string line)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/FileIo.h"
+
 #include <string>
 #include <vector>
 
@@ -29,7 +31,7 @@ public:
     void LoadFromFile(const std::string& path);
     // Writes every line followed by CR LF, replacing the file.
     // Throws "Cannot create file %s".
-    void SaveToFile(const std::string& path) const;
+    void SaveToFile(const std::string& path, fileio::Access access = fileio::Access::Default) const;
 
     // The entry whose text before its first "=" equals name, ignoring case.
     ValueRef Values(std::string name) { return ValueRef(*this, std::move(name)); }

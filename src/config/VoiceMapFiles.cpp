@@ -101,6 +101,7 @@ void CreateMissingVoiceMapFiles(WorkingCopy& workingCopy, const std::string& pro
             continue;
         if (!snapshot)
             snapshot = NewVoiceMapLines(workingCopy);
-        snapshot->SaveToFile(programDirectory + name);
+        // A map file holds the admin login's password in clear.
+        snapshot->SaveToFile(programDirectory + name, fileio::Access::OwnerOnly);
     }
 }

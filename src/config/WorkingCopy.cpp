@@ -10,7 +10,9 @@ WorkingCopy::WorkingCopy(std::string programDirectory) : m_programDirectory(std:
 
 void WorkingCopy::open()
 {
-    m_iniFile = std::make_unique<IniFile>(FileName());
+    // The working copy holds the admin login's password in clear, as the
+    // game needs it: it is the player's alone to read.
+    m_iniFile = std::make_unique<IniFile>(FileName(), fileio::Access::OwnerOnly);
 }
 
 void WorkingCopy::close()
@@ -69,7 +71,7 @@ void WorkingCopy::dropLinesFrom(size_t count)
 
 void WorkingCopy::SaveLines()
 {
-    m_lines.SaveToFile(FileName());
+    m_lines.SaveToFile(FileName(), fileio::Access::OwnerOnly);
 }
 
 namespace {

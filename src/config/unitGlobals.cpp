@@ -273,7 +273,7 @@ void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, 
     if (doomed.empty())
         return;
     fileio::replaceFile(view.FileName(), iniparser::withoutLines(contents, doomed),
-                        "Unable to write to " + view.FileName());
+                        "Unable to write to " + view.FileName(), view.access());
 }
 
 bool MatchesMask(std::string_view name, std::string_view mask)

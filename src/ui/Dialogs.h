@@ -48,6 +48,10 @@ public:
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     // The one-line input dialog; nothing when cancelled.
     virtual std::optional<QString> inputText(const InputRequest& request) = 0;
+    // A one-line entry whose text is masked as it is typed, for a password;
+    // nothing when cancelled. The preset is never shown in clear.
+    virtual std::optional<QString> inputPassword(const QString& caption, const QString& label,
+                                                 const QString& preset) = 0;
     // The first-run welcome dialog; returns when it is closed.
     virtual void showWelcome() = 0;
     // The about box, which may unlock the window's summon page.

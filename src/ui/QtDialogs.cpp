@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/PasswordDialog.h"
 #include "ui/TfrmAbout.h"
 #include "ui/TfrmInputDialog.h"
 #include "ui/TfrmKeypressCapture.h"
@@ -91,6 +92,16 @@ std::optional<QString> QtDialogs::inputText(const InputRequest& request)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.InputText();
+}
+
+std::optional<QString> QtDialogs::inputPassword(const QString& caption, const QString& label,
+                                                const QString& preset)
+{
+    PasswordDialog dialog(caption, label, parentWindow());
+    dialog.setPassword(preset);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.password();
 }
 
 void QtDialogs::showWelcome()

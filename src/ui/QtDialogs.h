@@ -11,6 +11,8 @@ public:
     bool confirm(const QString& text, MessageKind kind) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> inputText(const InputRequest& request) override;
+    std::optional<QString> inputPassword(const QString& caption, const QString& label,
+                                         const QString& preset) override;
     void showWelcome() override;
     void showAbout(TfrmMain& window) override;
     std::optional<QString> captureKey() override;

@@ -459,6 +459,9 @@ void TfrmMain::buildMenus()
     menuTools->setObjectName(QStringLiteral("menuTools"));
     menuAdminLoginWizard =
         action(menuTools, "menuAdminLoginWizard", QStringLiteral("Admin Login (not mapped)"));
+    // Available while a user configuration file is loaded: before that there
+    // is no working copy and no voice map file to bind the login in.
+    menuAdminLoginWizard->setEnabled(false);
     miAutoConnectIP =
         action(menuTools, "miAutoConnectIP", QStringLiteral("Auto Connect Server IP (not set)"));
 
@@ -485,6 +488,7 @@ void TfrmMain::buildMenus()
     onTriggered(miAutoConnectIP, &TfrmMain::miAutoConnectIPClick);
     onTriggered(menuSyncCTFCommands, &TfrmMain::menuSyncCTFCommandsClick);
     onTriggered(menuSyncMessageCommands, &TfrmMain::menuSyncMessageCommandsClick);
+    onTriggered(menuAdminLoginWizard, &TfrmMain::menuAdminLoginWizardClick);
 }
 
 void TfrmMain::setActivePage(QWidget* page)

@@ -84,6 +84,9 @@ public:
     // else, and once they cleared a binding.
     void RefreshAfterKeyTaken();
     void RefreshAfterKeyCleared();
+    // The Tools entry names the key of the current voice map's admin login,
+    // and the working copy's admin login follows that file.
+    void RefreshAdminLoginCaption();
 
     // Propagation to every voice pack's voice map file.
     void PropagateCTFBinding(const std::string& key, const std::string& mapping);
@@ -183,6 +186,7 @@ private:
     void miAutoConnectIPClick();
     void menuSyncCTFCommandsClick();
     void menuSyncMessageCommandsClick();
+    void menuAdminLoginWizardClick();
     // The speech panel list of a group (0 to 4), or none.
     QList<TBinderPanel*>* speechPanels(int group);
     // Builds a speech page's panels the first time it is needed and gives

@@ -201,6 +201,7 @@ void TfrmMain::RefreshSpeechPanelKeys()
 void TfrmMain::RefreshAfterKeyTaken()
 {
     RefreshSpeechPanelKeys();
+    RefreshAdminLoginCaption();
 }
 
 void TfrmMain::RefreshAfterKeyCleared()

@@ -200,6 +200,7 @@ void TfrmMain::EnableEditing(bool enabled)
         menu->menuAction()->setEnabled(enabled);
     }
     menuPrint->setEnabled(enabled);
+    menuAdminLoginWizard->setEnabled(enabled);
     UpdateSaveButton();
 }
 
@@ -266,7 +267,8 @@ void TfrmMain::OpenVoiceMapFile(const std::string& name)
         CreateMissingVoiceMapFiles();
     // A map file kept in another letter case is the pack's file all the same.
     const std::string fileName = present.value_or(name);
-    m_voiceMapIni = std::make_unique<IniFile>(m_programDirectory + fileName);
+    // The map file holds the admin login's password in clear.
+    m_voiceMapIni = std::make_unique<IniFile>(m_programDirectory + fileName, fileio::Access::OwnerOnly);
     m_voiceMapName = fileName;
 }
 
@@ -292,6 +294,7 @@ void TfrmMain::cbVoicePacksChange()
     BuildSpeechPages();
     WriteVoiceSelection();
     ApplyVoiceMapSpeechBindings();
+    RefreshAdminLoginCaption();
     WritePlayerInfo();
     setActivePage(tsAcknowledge);
 }

@@ -42,6 +42,11 @@ public:
     {
         return m_script.inputText(request);
     }
+    std::optional<QString> inputPassword(const QString& caption, const QString& label,
+                                         const QString& preset) override
+    {
+        return m_script.inputPassword(caption, label, preset);
+    }
     void showWelcome() override { m_script.showWelcome(); }
     void showAbout(TfrmMain& window) override { m_script.showAbout(window); }
     std::optional<QString> captureKey() override

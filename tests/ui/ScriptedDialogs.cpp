@@ -21,6 +21,8 @@ const char* typeName(ScriptedDialogs::Type type)
         return "about box";
     case ScriptedDialogs::Type::KeyCapture:
         return "key capture";
+    case ScriptedDialogs::Type::Password:
+        return "password dialog";
     }
     return "?";
 }
@@ -66,6 +68,12 @@ ScriptedDialogs& ScriptedDialogs::about()
 ScriptedDialogs& ScriptedDialogs::key(const std::optional<QString>& answer)
 {
     m_script.push_back({Type::KeyCapture, MessageKind::Plain, {}, false, answer});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::password(const QString& label, const std::optional<QString>& answer)
+{
+    m_script.push_back({Type::Password, MessageKind::Plain, label, false, answer});
     return *this;
 }
 
@@ -140,5 +148,15 @@ std::optional<QString> ScriptedDialogs::captureKey()
 {
     m_shown.push_back({Type::KeyCapture, MessageKind::Plain, {}, {}, {}});
     const Step* step = take(Type::KeyCapture, {});
+    return step ? step->answer : std::nullopt;
+}
+
+std::optional<QString> ScriptedDialogs::inputPassword(const QString& caption, const QString& label,
+                                                      const QString& preset)
+{
+    // Recorded for the test to check; take() reports the label only, so a
+    // failure never prints a password.
+    m_shown.push_back({Type::Password, MessageKind::Plain, label, {}, {caption, preset}});
+    const Step* step = take(Type::Password, label);
     return step ? step->answer : std::nullopt;
 }

@@ -29,7 +29,8 @@ public:
         Input,
         Welcome,
         About,
-        KeyCapture
+        KeyCapture,
+        Password
     };
 
     struct Shown
@@ -38,6 +39,8 @@ public:
         MessageKind kind = MessageKind::Plain;
         QString text;
         FileRequest file;
+        // The password dialog's caption and preset are input.prompt and
+        // input.text.
         InputRequest input;
     };
 
@@ -49,6 +52,8 @@ public:
     ScriptedDialogs& welcome();
     ScriptedDialogs& about();
     ScriptedDialogs& key(const std::optional<QString>& answer);
+    // The masked password entry with that label; answers with answer.
+    ScriptedDialogs& password(const QString& label, const std::optional<QString>& answer);
 
     bool done() const { return m_script.empty(); }
     std::string pending() const;
@@ -63,6 +68,8 @@ public:
     void showWelcome() override;
     void showAbout(TfrmMain& window) override;
     std::optional<QString> captureKey() override;
+    std::optional<QString> inputPassword(const QString& caption, const QString& label,
+                                         const QString& preset) override;
 
 private:
     struct Step

@@ -1,0 +1,69 @@
+#include "ui/PasswordDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// The size of the program's one-line input dialogs, made for a small font:
+// the dialog never gets smaller, and grows where the desktop's font needs it.
+constexpr QSize kDesignSize(289, 103);
+// Characters the edit box shows at once.
+constexpr int kVisibleCharacters = 32;
+
+} // namespace
+
+PasswordDialog::PasswordDialog(const QString& caption, const QString& label, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPasswordDialog"));
+    setWindowTitle(caption);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
+    m_label = new QLabel(label, this);
+    m_label->setObjectName(QStringLiteral("lblPassword"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setWordWrap(true);
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("editPassword"));
+    // Masked, and kept out of the clipboard and of input method memories.
+    m_edit->setEchoMode(QLineEdit::Password);
+    m_edit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    m_edit->setMinimumWidth(m_edit->fontMetrics().averageCharWidth() * kVisibleCharacters);
+    m_label->setBuddy(m_edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
+    layout->addWidget(m_label, 1);
+    layout->addWidget(m_edit);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    fitToContents();
+}
+
+QString PasswordDialog::password() const
+{
+    return m_edit->text();
+}
+
+void PasswordDialog::setPassword(const QString& password)
+{
+    m_edit->setText(password);
+    m_edit->selectAll();
+}
+
+void PasswordDialog::fitToContents()
+{
+    QLayout* box = layout();
+    box->activate();
+    const int width = std::max(kDesignSize.width(), box->minimumSize().width());
+    const int height = std::max(kDesignSize.height(), box->totalHeightForWidth(width));
+    setFixedSize(width, height);
+}

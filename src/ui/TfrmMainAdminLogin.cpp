@@ -1,0 +1,167 @@
+// The admin login wizard: binds a key to the game server's administrator
+// login, and the Tools entry that names that key.
+
+#include "config/FileIo.h"
+#include "config/HiddenPasswords.h"
+#include "config/StringList.h"
+#include "config/Text.h"
+#include "config/unitGlobals.h"
+#include "ui/Latin1.h"
+#include "ui/TfrmMain.h"
+
+#include <QAction>
+
+namespace {
+
+const std::string kInputSection = "Engine.Input";
+const std::string kAdminLoginMapping = "adminlogin ";
+
+// Trimmed as the program trims every text: characters 0 to 32 at both ends.
+QString trimmedPassword(const QString& text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from].unicode() <= 32)
+        ++from;
+    while (to > from && text[to - 1].unicode() <= 32)
+        --to;
+    return text.mid(from, to - from);
+}
+
+// Whether the password comes back unchanged from the working copy, the voice
+// map files and User.ini, and stays hidden wherever its line is shown. The
+// files are single-byte text; ";" starts the comment that the caption
+// refresh cuts off; "|" separates the game's commands; a double quote ends
+// the part of a line that is hidden as the password; a control character
+// would break or change the line.
+bool survivesTheFiles(const QString& password)
+{
+    for (const QChar c : password) {
+        const char16_t code = c.unicode();
+        if (code > 0xFF || code < 32 || (code >= 0x7F && code <= 0x9F) || code == u';' || code == u'|' ||
+            code == u'"')
+            return false;
+    }
+    return true;
+}
+
+// The password step: asked, checked and asked a second time without being
+// shown; nothing when either entry is cancelled.
+std::optional<std::string> askPassword(Dialogs& dialogs, const QString& remembered)
+{
+    const QString caption = QStringLiteral("Tessavox - Capture Password");
+    const QString label = QStringLiteral("Game Server Password:");
+    for (;;) {
+        const std::optional<QString> entry = dialogs.inputPassword(caption, label, remembered);
+        if (!entry)
+            return std::nullopt;
+        const QString password = trimmedPassword(*entry);
+        if (password.isEmpty()) {
+            dialogs.showMessage(Dialogs::MessageKind::Error,
+                                QStringLiteral("The password can not be blank!"));
+            continue;
+        }
+        if (!survivesTheFiles(password)) {
+            dialogs.showMessage(
+                Dialogs::MessageKind::Error,
+                QStringLiteral("The password can not contain \";\", \"|\", a double quote, a control "
+                               "character or a character outside the Western European (Latin-1) set: "
+                               "the game's configuration file could not keep it.\n\r\n\rPlease enter "
+                               "another password."));
+            continue;
+        }
+        const std::optional<QString> again = dialogs.inputPassword(caption, label, QString());
+        if (!again)
+            return std::nullopt;
+        if (trimmedPassword(*again) != password) {
+            dialogs.showMessage(
+                Dialogs::MessageKind::Error,
+                QStringLiteral("The two passwords you entered do not match.\n\r\n\rPlease enter the "
+                               "password again."));
+            continue;
+        }
+        return latin1(password);
+    }
+}
+
+} // namespace
+
+void TfrmMain::menuAdminLoginWizardClick()
+{
+    // The entry is disabled while no file is loaded; with nothing to write
+    // the wizard has nothing to do.
+    if (!m_workingCopy.isLoaded() || !m_voiceMapIni)
+        return;
+    if (!m_dialogs.confirm(QStringLiteral("This wizard will bind the UT Admin Login command to a "
+                                          "keypress.\n\r\n\rDo you want to continue?")))
+        return;
+    const std::optional<std::string> password = askPassword(m_dialogs, q(m_settings->readPassword()));
+    if (!password)
+        return;
+
+    IniFile& workingCopy = *m_workingCopy.iniFile();
+    std::string key;
+    std::string previous;
+    for (;;) {
+        m_dialogs.showMessage(
+            Dialogs::MessageKind::Information,
+            QStringLiteral("You need to provide the keypress you want bound to the Admin Login."));
+        const std::optional<QString> captured = m_dialogs.captureKey();
+        if (!captured)
+            return;
+        key = latin1(*captured);
+        previous = workingCopy.ReadString(kInputSection, key, "");
+        // The key may carry an earlier admin login: its password stays hidden.
+        if (previous.empty() ||
+            m_dialogs.confirm(q("The \"" + key + "\" key is currently used for the following:" + "\n\r" +
+                                HideAdminLoginPasswords(previous) + "\n\r\n\r" +
+                                "Do you still want use the \"" + key + "\" key?")))
+            break;
+    }
+
+    const std::string command = kAdminLoginMapping + *password;
+    RemoveOtherKeysBoundWithSameMapping(workingCopy, key, kAdminLoginMapping);
+    RemoveOtherKeysBoundWithSameMapping(*m_voiceMapIni, key, kAdminLoginMapping);
+    workingCopy.WriteString(kInputSection, key, command);
+    m_voiceMapIni->WriteString(kInputSection, key, command);
+    m_settings->writePassword(*password);
+    // The working copy changed like after any binding: the update button and
+    // the close question must know, or the login never reaches the game.
+    SetModified(true);
+    // A key taken from another binding refreshes every page in the same
+    // order as a panel's key press, which ends with the caption.
+    if (!previous.empty())
+        RefreshAfterKeyTaken();
+    else
+        RefreshAdminLoginCaption();
+    m_dialogs.showMessage(Dialogs::MessageKind::Information,
+                          q("The keypress \"" + key + "\" was successfully bound to \"adminlogin\"."));
+}
+
+void TfrmMain::RefreshAdminLoginCaption()
+{
+    menuAdminLoginWizard->setText(QStringLiteral("Admin Login (not mapped)"));
+    if (!m_workingCopy.isLoaded() || !m_voiceMapIni)
+        return;
+    // A pack's map file that was never written holds no admin login. The map
+    // is read before anything is removed: one that cannot be read costs the
+    // working copy nothing.
+    StringList lines;
+    const std::string mapPath = m_programDirectory + m_voiceMapName;
+    if (fileio::fileExists(mapPath))
+        lines.LoadFromFile(mapPath);
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const std::string& line : lines) {
+        if (line.empty() || line.front() == ';' || !IsBindingOfKind(line, MappingKind::AdminLogin))
+            continue;
+        std::string_view mapping;
+        MappingOfLine(line, mapping);
+        std::string_view command = text::trimmed(mapping);
+        // A comment after ";" is no part of the password.
+        command = text::trimmed(command.substr(0, command.find(';')));
+        const std::string key = line.substr(0, line.find('='));
+        menuAdminLoginWizard->setText(QStringLiteral("Admin Login (") + q(key) + QStringLiteral(")"));
+        values.emplace_back(key, std::string(command));
+    }
+    m_workingCopy.ReplaceBindingsOfKind(kAdminLoginKindText, values);
+}
