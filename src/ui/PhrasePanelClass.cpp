@@ -47,6 +47,7 @@ TBinderPanel::TBinderPanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFil
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
     auto* top = new QHBoxLayout;
+    m_top = top;
     top->setContentsMargins(10, 4, 4, 4);
     top->setSpacing(12);
     m_row = new QWidget(this);
@@ -76,6 +77,11 @@ TBinderPanel::TBinderPanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFil
 }
 
 TBinderPanel::~TBinderPanel() = default;
+
+void TBinderPanel::addAfterKeyButton(QWidget* control)
+{
+    m_top->insertWidget(m_top->indexOf(btnKeypress) + 1, control);
+}
 
 void TBinderPanel::SetKey(const std::string& key)
 {

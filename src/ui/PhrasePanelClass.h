@@ -6,6 +6,7 @@
 
 class IniFile;
 class QCheckBox;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -45,9 +46,12 @@ public:
 protected:
     // The row the subclasses put their controls in, left of the key button.
     QWidget* row() const { return m_row; }
+    // Puts a control right of the key button.
+    void addAfterKeyButton(QWidget* control);
 
 private:
     QWidget* m_row = nullptr;
+    QHBoxLayout* m_top = nullptr;
 };
 
 // A speech phrase of the current voice pack, with an optional victory dance.

@@ -3,6 +3,7 @@
 #include "ui/Latin1.h"
 #include "ui/PhrasePanelClass.h"
 #include "ui/ProgramIcon.h"
+#include "ui/SingleLineValidator.h"
 #include "voice/TVoicePackClass.h"
 #include "voice/unitControlFileGenerator.h"
 #include "voice/unitVoiceClasses.h"
@@ -47,25 +48,6 @@ QFont boldFont(QFont font)
     return font;
 }
 
-// Keeps a one-line box to one line: line breaks typed or pasted into it are
-// dropped, so a name can never carry a new line into an INI file.
-class SingleLineValidator final : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& position) const override
-    {
-        for (qsizetype i = input.size(); i-- > 0;) {
-            if (input[i] == QLatin1Char('\r') || input[i] == QLatin1Char('\n')) {
-                input.remove(i, 1);
-                if (i < position)
-                    --position;
-            }
-        }
-        return Acceptable;
-    }
-};
 
 } // namespace
 
@@ -358,6 +340,8 @@ void TfrmMain::buildWindow()
     connect(cbVoicePacks, &QComboBox::activated, this, [this] { guarded([this] { cbVoicePacksChange(); }); });
     connect(btnSaveChanges, &QPushButton::clicked, this,
             [this] { guarded([this] { btnSaveChangesClick(); }); });
+    connect(btnAddNewUTMessage, &QPushButton::clicked, this,
+            [this] { guarded([this] { btnAddNewUTMessageClick(); }); });
     connect(ckbLaunchUT, &QCheckBox::toggled, this, [this] { guarded([this] { ckbLaunchUTClick(); }); });
     connect(ckbAutoConnectToServer, &QCheckBox::toggled, this,
             [this] { guarded([this] { ckbAutoConnectToServerClick(); }); });
@@ -487,6 +471,7 @@ void TfrmMain::buildMenus()
     onTriggered(menuAbout, &TfrmMain::menuAboutClick);
     onTriggered(miAutoConnectIP, &TfrmMain::miAutoConnectIPClick);
     onTriggered(menuSyncCTFCommands, &TfrmMain::menuSyncCTFCommandsClick);
+    onTriggered(menuShowCustomMessagesPage, &TfrmMain::menuShowCustomMessagesPageClick);
     onTriggered(menuSyncMessageCommands, &TfrmMain::menuSyncMessageCommandsClick);
     onTriggered(menuAdminLoginWizard, &TfrmMain::menuAdminLoginWizardClick);
 }

@@ -32,6 +32,7 @@ class QStackedWidget;
 class QTabWidget;
 class QWheelEvent;
 class TBinderPanel;
+class TMessagePanel;
 class TPhrasePanel;
 class TVoicePackClass;
 
@@ -92,6 +93,12 @@ public:
     void PropagateCTFBinding(const std::string& key, const std::string& mapping);
     void PropagateMessageBinding(const std::string& key, const std::string& mapping);
     void PropagateMessageRemoval(const std::string& key, const std::string& mapping);
+
+    // The Custom Messages page.
+    TMessagePanel* AddMessagePanel(const std::string& message, const std::string& key, bool teamOnly);
+    void LoadMessagePanels();
+    void RefreshMessagePanels();
+    void AssignMessageBinding(const std::string& key, const std::string& message, bool teamOnly);
 
     Dialogs& dialogs() { return m_dialogs; }
 
@@ -185,6 +192,8 @@ private:
     void ckbAutoConnectToServerClick();
     void miAutoConnectIPClick();
     void menuSyncCTFCommandsClick();
+    void btnAddNewUTMessageClick();
+    void menuShowCustomMessagesPageClick();
     void menuSyncMessageCommandsClick();
     void menuAdminLoginWizardClick();
     // The speech panel list of a group (0 to 4), or none.

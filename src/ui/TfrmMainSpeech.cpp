@@ -201,12 +201,14 @@ void TfrmMain::RefreshSpeechPanelKeys()
 void TfrmMain::RefreshAfterKeyTaken()
 {
     RefreshSpeechPanelKeys();
+    RefreshMessagePanels();
     RefreshAdminLoginCaption();
 }
 
 void TfrmMain::RefreshAfterKeyCleared()
 {
     RefreshSpeechPanelKeys();
+    RefreshMessagePanels();
 }
 
 // ---------------------------------------------------------------------------

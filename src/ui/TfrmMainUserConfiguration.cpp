@@ -294,6 +294,7 @@ void TfrmMain::cbVoicePacksChange()
     BuildSpeechPages();
     WriteVoiceSelection();
     ApplyVoiceMapSpeechBindings();
+    LoadMessagePanels();
     RefreshAdminLoginCaption();
     WritePlayerInfo();
     setActivePage(tsAcknowledge);

@@ -263,7 +263,7 @@ TEST_F(SpeechPagesTest, VoiceMapLinesOfEveryShapeAreApplied)
                           "F3=speech 0 1 0\r\n");
     startWithSample();
     EXPECT_EQ(working("F6"), "Speech 7 0 0    ;F6=speech 7 0 0") << "group 7 has no panel but is written";
-    EXPECT_EQ(working("F5"), "ViewTeam") << "a team message is no speech binding";
+    EXPECT_EQ(working("F5"), "TeamSay nice speech") << "a team message is no speech binding";
     EXPECT_EQ(working("F4"), "Speech 2 1 1   |  Taunt WAVE   ;Hold this position");
     EXPECT_EQ(working("F3"), "Speech 0 1 0    ;F3=speech 0 1 0");
 

@@ -1,0 +1,230 @@
+#include "ui/MessagePanel.h"
+
+#include "config/Error.h"
+#include "config/HiddenPasswords.h"
+#include "config/IniFile.h"
+#include "config/Text.h"
+#include "ui/Latin1.h"
+#include "ui/SingleLineValidator.h"
+#include "ui/TfrmMain.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLayout>
+#include <QLineEdit>
+
+namespace {
+
+const std::string kInputSection = "Engine.Input";
+constexpr int kMessageWidth = 175;
+constexpr int kControlHeight = 21;
+
+// The game runs what follows a "|" in a binding as a command of its own.
+const std::string kSplitMessage =
+    "A message cannot hold \"|\": Unreal Tournament would run the text after it "
+    "as a command of its own.\n\r\n\rThe message was not changed.";
+
+bool splitsIntoCommands(const std::string& message)
+{
+    return message.find('|') != std::string::npos;
+}
+
+} // namespace
+
+TMessagePanel::TMessagePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
+                             QWidget* parent, int panelID, QList<TBinderPanel*>* panelList)
+    : TBinderPanel(mainWindow, workingCopyIni, voiceMapIni, parent), PanelID(panelID), PanelList(panelList)
+{
+    if (panelID < 1)
+        throw Error("Error: Invalid Message Panel ID on TMessagePanel create.\n\rValue = " +
+                    text::toString(panelID));
+    if (!panelList)
+        throw Error(
+            "Error Creating Message Panel. TMessagePanel create must have a PanelList TObjectList.\n\r"
+            "PanelList is nill!");
+
+    editMessage = new QLineEdit(row());
+    editMessage->setObjectName(QStringLiteral("editMessage"));
+    editMessage->setMinimumSize(kMessageWidth, kControlHeight);
+    editMessage->setValidator(new SingleLineValidator(editMessage));
+    editMessage->installEventFilter(this);
+    row()->layout()->addWidget(editMessage);
+
+    ckbTeamOnly = new QCheckBox(QStringLiteral("Send to Team Members Only"), this);
+    ckbTeamOnly->setObjectName(QStringLiteral("ckbTeamOnly"));
+    addAfterKeyButton(ckbTeamOnly);
+    connect(ckbTeamOnly, &QCheckBox::clicked, this,
+            [this] { MainWindow->guarded([this] { onClickTeamOnly(); }); });
+
+    editMessage->setText(QStringLiteral("No Message Set"));
+    Mapping = "Say No Message Set";
+}
+
+TMessagePanel::~TMessagePanel()
+{
+    // The box loses the focus while the panel goes: that is no edit.
+    editMessage->removeEventFilter(this);
+}
+
+bool TMessagePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == editMessage) {
+        if (event->type() == QEvent::FocusIn)
+            MainWindow->guarded([this] { onMessageEnter(); });
+        else if (event->type() == QEvent::FocusOut)
+            MainWindow->guarded([this] { onMessageChanged(); });
+    }
+    return TBinderPanel::eventFilter(watched, event);
+}
+
+bool TMessagePanel::IsTeamOnly() const
+{
+    return ckbTeamOnly->isChecked();
+}
+
+void TMessagePanel::SetTeamOnly(bool teamOnly)
+{
+    if (ckbTeamOnly->isChecked() == teamOnly)
+        return;
+    ckbTeamOnly->setChecked(teamOnly);
+    onClickTeamOnly();
+}
+
+std::string TMessagePanel::GetMessageText() const
+{
+    return latin1(editMessage->text());
+}
+
+void TMessagePanel::SetMessageText(const std::string& message)
+{
+    editMessage->setText(q(message));
+    SetMapping("");
+}
+
+void TMessagePanel::SetMapping(const std::string&)
+{
+    Mapping = (IsTeamOnly() ? "TeamSay " : "Say ") + GetMessageText();
+}
+
+void TMessagePanel::WriteBinding()
+{
+    if (BoundKey.empty())
+        return;
+    if (splitsIntoCommands(GetMessageText()))
+        throw Error(kSplitMessage);
+    WorkingCopyIni->WriteString(kInputSection, BoundKey, Mapping);
+    VoiceMapIni->WriteString(kInputSection, BoundKey, Mapping);
+    MainWindow->PropagateMessageBinding(BoundKey, Mapping);
+    MainWindow->SetModified(true);
+}
+
+void TMessagePanel::ResetPanel()
+{
+    ckbTeamOnly->setChecked(false);
+    editMessage->clear();
+    SetKey("");
+    Mapping.clear();
+}
+
+void TMessagePanel::focusMessage()
+{
+    // A panel just added to a page that shows is shown by its layout only
+    // later: show it now, so the player can type at once.
+    if (parentWidget() && parentWidget()->isVisible()) {
+        show();
+        editMessage->setFocus();
+    }
+}
+
+void TMessagePanel::onClickTeamOnly()
+{
+    SetMapping("");
+    if (!BoundKey.empty())
+        WriteBinding();
+}
+
+void TMessagePanel::onMessageEnter()
+{
+    EnteredText = GetMessageText();
+}
+
+void TMessagePanel::onMessageChanged()
+{
+    const std::string message = GetMessageText();
+    if (splitsIntoCommands(message)) {
+        // Nothing is written: the box goes back to the text it had.
+        editMessage->setText(q(EnteredText));
+        SetMapping("");
+        MainWindow->dialogs().showMessage(Dialogs::MessageKind::Error, q(kSplitMessage));
+        return;
+    }
+    SetMapping("");
+    if (message == EnteredText)
+        return;
+    EnteredText = message;
+    if (!BoundKey.empty())
+        WriteBinding();
+}
+
+void TMessagePanel::onBtnKeypress()
+{
+    SetMapping("");
+    if (splitsIntoCommands(GetMessageText()))
+        throw Error(kSplitMessage);
+    const std::optional<QString> captured = MainWindow->dialogs().captureKey();
+    if (!captured)
+        return;
+    const std::string key = latin1(*captured);
+    const std::string previous = WorkingCopyIni->ReadString(kInputSection, key, "");
+    if (!previous.empty() && !MainWindow->dialogs().confirm(
+                                 q("The \"" + key + "\" key is currently used for the following:" + "\n\r" +
+                                   HideAdminLoginPasswords(previous) + "\n\r\n\r" +
+                                   "Do you still want use the \"" + key + "\" key?")))
+        return;
+    if (!BoundKey.empty() && BoundKey != key) {
+        WorkingCopyIni->DeleteKey(kInputSection, BoundKey);
+        WorkingCopyIni->UpdateFile();
+        VoiceMapIni->DeleteKey(kInputSection, BoundKey);
+        VoiceMapIni->UpdateFile();
+        MainWindow->PropagateMessageRemoval(BoundKey, Mapping);
+    }
+    SetKey(key);
+    WriteBinding();
+    if (!previous.empty())
+        MainWindow->RefreshAfterKeyTaken();
+}
+
+void TMessagePanel::onBtnClearMapping()
+{
+    const QString question =
+        BoundKey.empty()
+            ? QStringLiteral("This will remove the Message Panel!!!\n\r\n\rAre you sure you want to do this?")
+            : q("This will remove the current binding!!!\n\r\n\rRemoving \"" + BoundKey + "=" + Mapping +
+                "\"" + "\n\r\n\r" + "Are you sure you want to do this?");
+    if (!MainWindow->dialogs().confirm(question))
+        return;
+    if (!BoundKey.empty()) {
+        WorkingCopyIni->DeleteKey(kInputSection, BoundKey);
+        WorkingCopyIni->UpdateFile();
+        VoiceMapIni->DeleteKey(kInputSection, BoundKey);
+        VoiceMapIni->UpdateFile();
+        MainWindow->PropagateMessageRemoval(BoundKey, Mapping);
+        // The working copy changed: the removal must reach the game too.
+        MainWindow->SetModified(true);
+    }
+    ResetPanel();
+    RemoveMessagePanel(PanelID, *PanelList);
+}
+
+void RemoveMessagePanel(int panelID, QList<TBinderPanel*>& list)
+{
+    for (qsizetype i = list.size(); i-- > 0;) {
+        auto* panel = qobject_cast<TMessagePanel*>(list[i]);
+        if (panel && panel->PanelID == panelID) {
+            list.removeAt(i);
+            panel->hide();
+            panel->deleteLater();
+            return;
+        }
+    }
+}

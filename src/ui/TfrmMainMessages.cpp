@@ -1,0 +1,141 @@
+// The main window's Custom Messages page: message panels built from the
+// voice map, kept in step with the working copy, and added by the player.
+
+#include "config/IniParser.h"
+#include "config/StringList.h"
+#include "config/Text.h"
+#include "config/unitGlobals.h"
+#include "ui/Latin1.h"
+#include "ui/MessagePanel.h"
+#include "ui/TfrmMain.h"
+
+#include <QAction>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const std::string kInputSection = "Engine.Input";
+
+// A Say or TeamSay binding of a line: its key as written and its message,
+// the mapping after its command word, trimmed.
+struct MessageBinding
+{
+    std::string key;
+    std::string message;
+    bool teamOnly = false;
+    // The whole mapping, trimmed, for a binding that is more than a message:
+    // one that goes on with "|" and further commands, written by hand. No
+    // panel shows it (it may hold an admin login password); it is kept as it is.
+    std::string compound;
+};
+
+// Calls visit for every message binding among the key lines of [Engine.Input].
+template <typename F> void forEachMessageBinding(const StringList& lines, F visit)
+{
+    iniparser::BindingLineTracker bindings;
+    for (const std::string& line : lines) {
+        if (!bindings.isBinding(line))
+            continue;
+        std::string_view mapping;
+        MappingOfLine(line, mapping);
+        const MappingKind kind = MappingKindOf(mapping);
+        if (kind != MappingKind::TeamMessage && kind != MappingKind::Message)
+            continue;
+        const std::string_view command = text::trimmed(mapping);
+        const size_t blank = command.find_first_of(" \t");
+        const std::string_view message =
+            blank == std::string_view::npos ? std::string_view() : text::trimmed(command.substr(blank));
+        MessageBinding binding{
+            line.substr(0, line.find('=')), std::string(message), kind == MappingKind::TeamMessage, {}};
+        if (message.find('|') != std::string_view::npos)
+            binding.compound = std::string(command);
+        visit(binding);
+    }
+}
+
+} // namespace
+
+TMessagePanel* TfrmMain::AddMessagePanel(const std::string& message, const std::string& key, bool teamOnly)
+{
+    auto* panel = new TMessagePanel(*this, *m_workingCopy.iniFile(), *m_voiceMapIni, sbMessages->widget(),
+                                    ++m_messageCounter, &MessagePanels);
+    MessagePanels.append(panel);
+    auto* layout = static_cast<QVBoxLayout*>(sbMessages->widget()->layout());
+    layout->insertWidget(layout->count() - 1, panel);
+    panel->SetTeamOnly(teamOnly);
+    panel->SetMessageText(message);
+    panel->SetMapping("");
+    panel->SetKey(key);
+    panel->focusMessage();
+    return panel;
+}
+
+void TfrmMain::btnAddNewUTMessageClick()
+{
+    if (!m_workingCopy.isLoaded() || !m_voiceMapIni)
+        return;
+    auto* last = MessagePanels.isEmpty() ? nullptr : static_cast<TMessagePanel*>(MessagePanels.last());
+    if (last && last->BoundKey.empty() && last->GetMessageText().empty()) {
+        m_dialogs.showMessage(Dialogs::MessageKind::Information,
+                              QStringLiteral("Please use the empty custom message panel first."));
+        return;
+    }
+    AddMessagePanel("", "", false);
+}
+
+void TfrmMain::LoadMessagePanels()
+{
+    for (qsizetype i = MessagePanels.size(); i-- > 0;)
+        static_cast<TMessagePanel*>(MessagePanels[i])->ResetPanel();
+    StringList lines;
+    lines.LoadFromFile(m_programDirectory + m_voiceMapName);
+
+    // The voice map's messages replace the working copy's in one rewrite.
+    std::vector<std::pair<std::string, std::string>> values;
+    forEachMessageBinding(lines, [&](const MessageBinding& binding) {
+        if (!binding.compound.empty()) {
+            values.emplace_back(binding.key, binding.compound);
+            return;
+        }
+        AddMessagePanel(binding.message, binding.key, binding.teamOnly);
+        values.emplace_back(binding.key, (binding.teamOnly ? "TeamSay " : "Say ") + binding.message);
+    });
+    if (!m_workingCopy.isLoading())
+        m_workingCopy.RemoveBindingsOfKind(kTeamMessageKindText);
+    m_workingCopy.ReplaceBindingsOfKind(kMessageKindText, values);
+}
+
+void TfrmMain::RefreshMessagePanels()
+{
+    ReloadLines();
+    for (qsizetype i = MessagePanels.size(); i-- > 0;)
+        MessagePanels[i]->SetKey("");
+    forEachMessageBinding(m_workingCopy.lines(), [this](const MessageBinding& binding) {
+        if (binding.compound.empty())
+            AssignMessageBinding(binding.key, binding.message, binding.teamOnly);
+    });
+}
+
+void TfrmMain::AssignMessageBinding(const std::string& key, const std::string& message, bool teamOnly)
+{
+    for (TBinderPanel* candidate : MessagePanels) {
+        auto* panel = static_cast<TMessagePanel*>(candidate);
+        const std::string text = panel->GetMessageText();
+        if ((text::equalsIgnoreCase(text, message) && panel->BoundKey.empty()) || text.empty()) {
+            panel->SetKey(key);
+            panel->SetMessageText(message);
+            panel->SetTeamOnly(teamOnly);
+            return;
+        }
+    }
+}
+
+void TfrmMain::menuShowCustomMessagesPageClick()
+{
+    // The entry has checked or unchecked itself already.
+    const bool shown = menuShowCustomMessagesPage->isChecked();
+    m_settings->writeBool(settings::ShowCustomMessagePage, shown);
+    setPageVisible(tsUTMessage, shown);
+    ReloadLines();
+}

@@ -1,0 +1,253 @@
+#include "MainWindowFixture.h"
+#include "config/Error.h"
+#include "ui/MessagePanel.h"
+#include "voice/TVoicePackClass.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+const std::string kMaleOneMap = "BotPack.VoiceMaleOne.MAP";
+const std::string kCowMap = "MultiMesh.CowVoice.MAP";
+
+} // namespace
+
+// The sample User.ini (F7, F8 and B are free) with the standard voice packs;
+// MaleOne is the player's voice. The window is active, so the message boxes
+// get and lose the keyboard focus as they do for a player.
+class CustomMessagesTest : public MainWindowTest
+{
+protected:
+    void startActive()
+    {
+        startWithSample();
+        window->setActivePage(window->tsUTMessage);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    std::string binding(const std::string& file, const std::string& key) const
+    {
+        return IniFile(programDir.file(file)).ReadString("Engine.Input", key, "");
+    }
+    std::string working(const std::string& key) const { return binding("tempUser.ini", key); }
+
+    TMessagePanel* panel(qsizetype i) const
+    {
+        return static_cast<TMessagePanel*>(window->MessagePanels.at(i));
+    }
+
+    TMessagePanel* addPanel()
+    {
+        QTest::mouseClick(window->btnAddNewUTMessage, Qt::LeftButton);
+        return panel(window->MessagePanels.size() - 1);
+    }
+
+    // Types into the message box and leaves it with Tab.
+    static void type(TMessagePanel* target, const QString& text)
+    {
+        target->editMessage->setFocus();
+        target->editMessage->selectAll();
+        QTest::keyClicks(target->editMessage, text);
+        QTest::keyClick(target->editMessage, Qt::Key_Tab);
+    }
+
+    void bind(TMessagePanel* target, const std::string& key, const std::optional<QString>& question = {})
+    {
+        dialogs.key(qs(key));
+        if (question)
+            dialogs.confirm(*question, true);
+        QTest::mouseClick(target->btnKeypress, Qt::LeftButton);
+    }
+};
+
+TEST_F(CustomMessagesTest, AMessageIsWrittenOnlyOnceItHasAKeyAndFollowsTheTeamBox)
+{
+    startActive();
+    TMessagePanel* hello = addPanel();
+    EXPECT_EQ(hello->editMessage->text(), "");
+    EXPECT_TRUE(hello->editMessage->hasFocus());
+    type(hello, QStringLiteral("hello all"));
+    EXPECT_EQ(working("F7"), "");
+    EXPECT_FALSE(window->IsModified());
+
+    bind(hello, "F7");
+    EXPECT_EQ(working("F7"), "Say hello all");
+    EXPECT_EQ(binding(kMaleOneMap, "F7"), "Say hello all");
+    EXPECT_TRUE(window->IsModified());
+
+    QTest::mouseClick(hello->ckbTeamOnly, Qt::LeftButton);
+    EXPECT_EQ(working("F7"), "TeamSay hello all");
+    EXPECT_EQ(binding(kMaleOneMap, "F7"), "TeamSay hello all");
+    QTest::mouseClick(hello->ckbTeamOnly, Qt::LeftButton);
+    EXPECT_EQ(working("F7"), "Say hello all");
+
+    type(hello, QStringLiteral("bye all"));
+    EXPECT_EQ(working("F7"), "Say bye all");
+}
+
+TEST_F(CustomMessagesTest, RebindingMovesTheKeyAndTwoPanelsMayShareATextOnTwoKeys)
+{
+    startActive();
+    dialogs.confirm({}, true);
+    ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuSyncMessageCommands));
+    TMessagePanel* first = addPanel();
+    type(first, QStringLiteral("gg"));
+    bind(first, "F7");
+    EXPECT_EQ(binding(kCowMap, "F7"), "Say gg") << "propagated";
+    IniFile(programDir.file("MultiMesh.NaliVoice.MAP")).WriteString("Engine.Input", "F7", "Say other");
+    IniFile(programDir.file("BotPack.VoiceBoss.MAP")).WriteString("Engine.Input", "F7", "say GG");
+
+    bind(first, "F8");
+    EXPECT_EQ(working("F7"), "");
+    EXPECT_EQ(binding(kMaleOneMap, "F7"), "");
+    EXPECT_EQ(binding(kCowMap, "F7"), "");
+    EXPECT_EQ(binding("BotPack.VoiceBoss.MAP", "F7"), "") << "the same message, letter case aside";
+    EXPECT_EQ(binding("MultiMesh.NaliVoice.MAP", "F7"), "Say other") << "another message stays";
+    EXPECT_EQ(working("F8"), "Say gg");
+
+    TMessagePanel* second = addPanel();
+    type(second, QStringLiteral("gg"));
+    bind(second, "B");
+    EXPECT_EQ(working("F8"), "Say gg");
+    EXPECT_EQ(working("B"), "Say gg");
+}
+
+TEST_F(CustomMessagesTest, RemovingAPanelAsksAndDeletesItsKeyFromBothFiles)
+{
+    startActive();
+    TMessagePanel* cover = addPanel();
+    type(cover, QStringLiteral("cover me"));
+    QTest::mouseClick(cover->ckbTeamOnly, Qt::LeftButton);
+    bind(cover, "F7");
+    window->SetModified(false);
+
+    const QString question =
+        QStringLiteral("This will remove the current binding!!!\n\r\n\rRemoving "
+                       "\"F7=TeamSay cover me\"\n\r\n\rAre you sure you want to do this?");
+    dialogs.confirm(question, false);
+    QTest::mouseClick(cover->btnClearMapping, Qt::LeftButton);
+    EXPECT_EQ(window->MessagePanels.size(), 1);
+
+    dialogs.confirm(question, true);
+    QTest::mouseClick(cover->btnClearMapping, Qt::LeftButton);
+    EXPECT_TRUE(window->MessagePanels.isEmpty());
+    EXPECT_EQ(working("F7"), "");
+    EXPECT_EQ(binding(kMaleOneMap, "F7"), "");
+    EXPECT_TRUE(window->IsModified()) << "the removal must reach User.ini";
+
+    TMessagePanel* empty = addPanel();
+    dialogs.confirm(
+        QStringLiteral("This will remove the Message Panel!!!\n\r\n\rAre you sure you want to do this?"),
+        true);
+    QTest::mouseClick(empty->btnClearMapping, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->MessagePanels.isEmpty());
+}
+
+TEST_F(CustomMessagesTest, OnlyOneEmptyPanelAtTheEnd)
+{
+    startActive();
+    addPanel();
+    dialogs.message(Dialogs::MessageKind::Information,
+                    QStringLiteral("Please use the empty custom message panel first."));
+    QTest::mouseClick(window->btnAddNewUTMessage, Qt::LeftButton);
+    EXPECT_EQ(window->MessagePanels.size(), 1);
+
+    type(panel(0), QStringLiteral("typed, not bound"));
+    addPanel();
+    EXPECT_EQ(window->MessagePanels.size(), 2);
+    EXPECT_NE(panel(0)->PanelID, panel(1)->PanelID);
+}
+
+TEST_F(CustomMessagesTest, AMessageThatWouldRunASecondCommandIsRefused)
+{
+    startActive();
+    TMessagePanel* gg = addPanel();
+    type(gg, QStringLiteral("gg"));
+    bind(gg, "F7");
+    dialogs.message(Dialogs::MessageKind::Error);
+    type(gg, QStringLiteral("gg | suicide"));
+    EXPECT_EQ(gg->editMessage->text(), "gg");
+    EXPECT_EQ(working("F7"), "Say gg");
+}
+
+TEST_F(CustomMessagesTest, TheVoiceMapsMessagesBecomePanelsAndOthersArePassedOver)
+{
+    writeBytes(programDir.file(kMaleOneMap), "[DefaultPlayer]\r\nName=Mapped\r\n[Engine.Input]\r\n"
+                                             "F5=TeamSay   Cover me  \r\n"
+                                             "F6=Say nice speech\r\n"
+                                             "F4=speech 0 1 0   ;say hello\r\n"
+                                             "F3=summon unreali.titan\r\n"
+                                             "  ;F2=Say commented out\r\n"
+                                             "F9=say hi | adminlogin s3cret\r\n");
+    startActive();
+    ASSERT_EQ(window->MessagePanels.size(), 2);
+    EXPECT_EQ(panel(0)->BoundKey, "F5");
+    EXPECT_EQ(panel(0)->editMessage->text(), "Cover me");
+    EXPECT_TRUE(panel(0)->ckbTeamOnly->isChecked());
+    EXPECT_EQ(panel(1)->BoundKey, "F6");
+    EXPECT_EQ(working("F5"), "TeamSay Cover me");
+    EXPECT_EQ(working("F6"), "Say nice speech");
+    // More than a message: kept as written, and no panel shows its password.
+    EXPECT_EQ(working("F9"), "say hi | adminlogin s3cret");
+    EXPECT_FALSE(window->IsModified());
+}
+
+TEST_F(CustomMessagesTest, AKeyTakenFromAMessageLeavesItsPanelWithoutAKey)
+{
+    startActive();
+    TMessagePanel* gg = addPanel();
+    type(gg, QStringLiteral("gg"));
+    bind(gg, "F7");
+    TMessagePanel* other = addPanel();
+    type(other, QStringLiteral("other"));
+    bind(other, "F7",
+         QStringLiteral(
+             "The \"F7\" key is currently used for the following:\n\rSay gg\n\r\n\rDo you still want use "
+             "the \"F7\" key?"));
+    EXPECT_EQ(other->BoundKey, "F7");
+    EXPECT_EQ(gg->BoundKey, "") << "the refresh took the key from the first panel";
+    EXPECT_EQ(working("F7"), "Say other");
+}
+
+TEST_F(CustomMessagesTest, ThePageCanBeHiddenAndIsRemembered)
+{
+    startActive();
+    ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuShowCustomMessagesPage));
+    EXPECT_FALSE(window->isPageVisible(window->tsUTMessage));
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowCustomMessagePage", ""), "0");
+    ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuShowCustomMessagesPage));
+    EXPECT_TRUE(window->isPageVisible(window->tsUTMessage));
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowCustomMessagePage", ""), "1");
+}
+
+TEST_F(CustomMessagesTest, APanelNeedsAnIdentifierAndAList)
+{
+    startActive();
+    IniFile& copy = *window->workingCopy().iniFile();
+    QList<TBinderPanel*> list;
+    try {
+        TMessagePanel bad(*window, copy, copy, nullptr, 0, &list);
+        ADD_FAILURE() << "an identifier of 0 was taken";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Error: Invalid Message Panel ID on TMessagePanel create.\n\rValue = 0");
+    }
+    try {
+        TMessagePanel bad(*window, copy, copy, nullptr, 1, nullptr);
+        ADD_FAILURE() << "a panel without a list was made";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Error Creating Message Panel. TMessagePanel create must have a PanelList "
+                  "TObjectList.\n\rPanelList is nill!");
+    }
+}
