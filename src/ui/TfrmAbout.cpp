@@ -4,6 +4,7 @@
 #include "ui/ProgramIcon.h"
 #include "ui/TfrmMain.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -101,8 +102,20 @@ TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dia
     setFixedSize(width, std::max(kDesignSize.height(), layout->totalHeightForWidth(width)));
 }
 
-// The program icon's mouse events pass through here.
+// The program icon's mouse events pass through here: a double click on it
+// unlocks the Summon page.
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_programIcon && event->type() == QEvent::MouseButtonDblClick && m_mainWindow) {
+        m_mainWindow->guarded([this] {
+            m_mainWindow->UnlockSummonPage(m_programIcon);
+            m_dialogs.showMessage(Dialogs::MessageKind::Information,
+                                  QStringLiteral("Easter Egg Found!\n\r\n\rYou now have access to the SUMMON "
+                                                 "Binding Page.\n\r\n\rView the \"Easter.Egg\" text file for "
+                                                 "more information."));
+            accept();
+        });
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }

@@ -253,6 +253,7 @@ void TfrmMain::buildWindow()
     {
         auto* layout = new QVBoxLayout(tsSummon);
         layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(buildSummonToolbar(tsSummon));
         PageControlEasterEgg = new QTabWidget(tsSummon);
         PageControlEasterEgg->setObjectName(QStringLiteral("PageControlEasterEgg"));
         PageControlEasterEgg->setUsesScrollButtons(true);
@@ -268,6 +269,7 @@ void TfrmMain::buildWindow()
         sbItems = addScrollPage(*m_summonPages, "tsItems", QStringLiteral("Items"), "sbItems");
         PageControlEasterEgg->setCurrentIndex(2);
         layout->addWidget(PageControlEasterEgg);
+        finishSummonPage();
     }
     m_mainPages->addPage(tsSummon, QStringLiteral("Summon"));
 
@@ -534,7 +536,10 @@ void TfrmMain::FormCreate()
     guarded([this] { ReadSettings(); });
     SetScrollSteps();
     SetControlHints();
-    setPageVisible(tsSummon, m_settings->readBool(settings::EasterEggFound));
+    if (m_settings->readBool(settings::EasterEggFound))
+        guarded([this] { UnlockSummonPage(nullptr); });
+    else
+        setPageVisible(tsSummon, false);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

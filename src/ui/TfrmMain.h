@@ -22,6 +22,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -111,6 +112,14 @@ public:
     void WriteVoiceSelection();
     void ReadGameOptions();
 
+    // The Summon page. trigger is the control whose use unlocked the page, or
+    // none at start-up.
+    void UnlockSummonPage(QObject* trigger);
+    void LoadSummonPage();
+    void RefreshSummonBindings();
+    void ClearSummonKeys();
+    void AssignSummonKey(const std::string& key, const std::string& command);
+
     // Window operations.
     void ClearSpeechAndMessagePanels();
     void ClearSummonPanels();
@@ -195,6 +204,14 @@ private:
     void btnAddNewUTMessageClick();
     void menuShowCustomMessagesPageClick();
     void menuSyncMessageCommandsClick();
+    QWidget* buildSummonToolbar(QWidget* parent);
+    // The BOT Players warning and the Summon page's handlers, once its sub-tabs exist.
+    void finishSummonPage();
+    QWidget* summonSubTab(int category) const;
+    std::array<QList<TBinderPanel*>*, 5> summonPanelLists();
+    void tsSummonShow();
+    void tsHostileCreaturesShow(QWidget* subTab);
+    void btnShowHideSummonNotesClick();
     void menuAdminLoginWizardClick();
     // The speech panel list of a group (0 to 4), or none.
     QList<TBinderPanel*>* speechPanels(int group);
@@ -271,6 +288,10 @@ public:
                 *sbNonHostileCreatures = nullptr, *sbBOTPlayers = nullptr, *sbWeapons = nullptr,
                 *sbItems = nullptr;
     QTabWidget* PageControlEasterEgg = nullptr;
+    QWidget *tsHostileCreatures = nullptr, *tsNonHostileCreatures = nullptr, *tsBotPlayers = nullptr,
+            *tsWeapons = nullptr, *tsItems = nullptr;
+    QFrame* pnlSummonToolbar = nullptr;
+    QPushButton* btnShowHideSummonNotes = nullptr;
     QPushButton* btnAddNewUTMessage = nullptr;
     QPlainTextEdit *memoUserINI = nullptr, *memoReadme = nullptr, *memoFAQs = nullptr;
     QCheckBox* ckbLaunchUT = nullptr;

@@ -201,6 +201,7 @@ void TfrmMain::RefreshSpeechPanelKeys()
 void TfrmMain::RefreshAfterKeyTaken()
 {
     RefreshSpeechPanelKeys();
+    RefreshSummonBindings();
     RefreshMessagePanels();
     RefreshAdminLoginCaption();
 }
@@ -208,6 +209,7 @@ void TfrmMain::RefreshAfterKeyTaken()
 void TfrmMain::RefreshAfterKeyCleared()
 {
     RefreshSpeechPanelKeys();
+    RefreshSummonBindings();
     RefreshMessagePanels();
 }
 

@@ -292,8 +292,10 @@ void TfrmMain::cbVoicePacksChange()
     OpenVoiceMapFile(VoicePackList[static_cast<size_t>(index)]->Voice + ".MAP");
     ShowPlayerName(*m_voiceMapIni);
     BuildSpeechPages();
+    LoadSummonPage();
     WriteVoiceSelection();
     ApplyVoiceMapSpeechBindings();
+    RefreshSummonBindings();
     LoadMessagePanels();
     RefreshAdminLoginCaption();
     WritePlayerInfo();

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "config/StringList.h"
+#include "voice/unitControlFileGenerator.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -114,6 +115,8 @@ TEST_F(StartupTest, SettingsAreAppliedToMenusAndWindowBounds)
         settings.WriteString("Tessavox", "ShowCustomMessagePage", "0");
         settings.WriteString("Tessavox", "AllowPrintOfSummonBindings", "0");
         settings.WriteString("Tessavox", "EasterEggFound", "1");
+        // An unlocked Summon page is built from its control file at once.
+        EXPECT_TRUE(WriteSummonFile(programDir.path()));
         settings.WriteString("Tessavox_MAIN_FORM", "FormWidth", "700");
         settings.WriteString("Tessavox_MAIN_FORM", "FormHeight", "0");
     }
@@ -244,6 +247,8 @@ TEST_F(StartupTest, HiddenPagesHaveNoTabAndEveryShownTabCanBeReached)
         IniFile settings(settingsPath());
         settings.WriteString("Tessavox", "ShowIniViewingPage", "1");
         settings.WriteString("Tessavox", "EasterEggFound", "1");
+        // An unlocked Summon page is built from its control file at once.
+        EXPECT_TRUE(WriteSummonFile(programDir.path()));
         settings.WriteString("Tessavox", "ShowCustomMessagePage", "0");
     }
     startWithSample();

@@ -1,0 +1,57 @@
+#include "ui/SummonPanel.h"
+
+#include "config/IniFile.h"
+#include "ui/Latin1.h"
+#include "ui/TfrmMain.h"
+
+#include <QLabel>
+#include <QLayout>
+
+namespace {
+
+const std::string kInputSection = "Engine.Input";
+
+// The design's figures, kept as minimums so a larger desktop font gets room.
+constexpr int kDescriptionWidth = 175;
+constexpr int kControlHeight = 21;
+
+} // namespace
+
+TSummonPanel::TSummonPanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
+                           QWidget* parent)
+    : TBinderPanel(mainWindow, workingCopyIni, voiceMapIni, parent)
+{
+    Mapping = "summon ";
+    DescriptionPanel = new QLabel(QStringLiteral("No Description Set"), row());
+    DescriptionPanel->setObjectName(QStringLiteral("DescriptionPanel"));
+    DescriptionPanel->setTextFormat(Qt::PlainText);
+    DescriptionPanel->setAlignment(Qt::AlignCenter);
+    DescriptionPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    DescriptionPanel->setLineWidth(2);
+    DescriptionPanel->setMinimumSize(kDescriptionWidth, kControlHeight);
+    row()->layout()->addWidget(DescriptionPanel);
+}
+
+TSummonPanel::~TSummonPanel() = default;
+
+void TSummonPanel::SetMapping(const std::string& command)
+{
+    // A summon command carries nothing to decode: it is bound as it stands.
+    TBinderPanel::SetMapping(command);
+}
+
+void TSummonPanel::WriteBinding()
+{
+    if (BoundKey.empty())
+        return;
+    WorkingCopyIni->WriteString(kInputSection, BoundKey, Mapping);
+    VoiceMapIni->WriteString(kInputSection, BoundKey, Mapping);
+    // Bindings put back while the window starts are not edits of the player.
+    if (!MainWindow->workingCopy().isLoading())
+        MainWindow->SetModified(true);
+}
+
+void TSummonPanel::SetDescription(const std::string& description)
+{
+    DescriptionPanel->setText(q(description));
+}
