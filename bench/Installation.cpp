@@ -2,6 +2,7 @@
 
 #include "BenchSupport.h"
 #include "config/IniFile.h"
+#include "voice/unitControlFileGenerator.h"
 
 #include <cstdio>
 #include <fstream>
@@ -10,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-Installation::Installation(const std::string& voice)
+Installation::Installation(const std::string& voice, bool summonUnlocked)
 {
     std::string pattern = (fs::temp_directory_path() / "tessavox-ui-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
@@ -26,7 +27,10 @@ Installation::Installation(const std::string& voice)
     const std::string game = (m_root / "game").string();
     std::ofstream(m_root / "prog" / "tessavox.INI", std::ios::binary)
         << "[Tessavox]\r\nUTSystemDir=" << game << "\r\nUserIniFilePath=" << game
-        << "\r\nUserIniFileName=User.ini\r\nBackupFileName=backup-User.ini\r\n";
+        << "\r\nUserIniFileName=User.ini\r\nBackupFileName=backup-User.ini\r\n"
+        << (summonUnlocked ? "EasterEggFound=1\r\n" : "");
+    if (summonUnlocked && !WriteSummonFile((m_root / "prog").string() + "/"))
+        throw std::runtime_error("cannot write the summon control file");
 }
 
 Installation::~Installation()

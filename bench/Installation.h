@@ -11,7 +11,9 @@
 class Installation
 {
 public:
-    explicit Installation(const std::string& voice = {});
+    // With summonUnlocked the Summon page was unlocked in an earlier run: its
+    // control file is there and the page is built at every switch.
+    explicit Installation(const std::string& voice = {}, bool summonUnlocked = false);
     ~Installation();
     Installation(const Installation&) = delete;
     Installation& operator=(const Installation&) = delete;

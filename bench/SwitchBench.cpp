@@ -70,12 +70,27 @@ QFrame* barePanel(QWidget* parent, bool withRecipient)
     return panel;
 }
 
+// The widgets of one summon panel: a description, a key button and the
+// clear button.
+QFrame* bareSummonPanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* layout = new QHBoxLayout(panel);
+    layout->addWidget(new QLabel(QStringLiteral("Skaarj Berserker"), panel));
+    layout->addWidget(new QPushButton(QStringLiteral("NumPad0"), panel));
+    layout->addStretch(1);
+    layout->addWidget(new QPushButton(QStringLiteral("x"), panel));
+    return panel;
+}
+
 // A window of five scrolling pages, the first one showing, that gets the
 // same panels as the real window's speech pages.
 class BareWindow
 {
 public:
-    explicit BareWindow(const std::array<PageShape, 5>& shapes) : m_shapes(shapes)
+    explicit BareWindow(const std::array<PageShape, 5>& shapes, int summonPanels = 0)
+        : m_shapes(shapes), m_summonPanels(summonPanels)
     {
         auto* tabs = new QTabWidget(&m_window);
         m_tabs = tabs;
@@ -105,6 +120,11 @@ public:
                 m_panels.push_back(panel);
             }
         }
+        // Summon panels go on a page that is not shown, as in the real window.
+        for (int n = 0; n < m_summonPanels; ++n) {
+            QFrame* panel = bareSummonPanel(&m_hiddenPage);
+            m_panels.push_back(panel);
+        }
         // Every page shown once, as the real window's pages are.
         for (int page : {1, 2, 3, 4, 0}) {
             m_tabs->setCurrentIndex(page);
@@ -114,6 +134,8 @@ public:
 
 private:
     std::array<PageShape, 5> m_shapes;
+    int m_summonPanels = 0;
+    QWidget m_hiddenPage;
     QMainWindow m_window;
     QTabWidget* m_tabs = nullptr;
     std::array<QWidget*, 5> m_contents{};
@@ -146,9 +168,9 @@ std::array<PageShape, 5> pageShapes(TfrmMain& window)
 // voice map's bindings on them and in the working copy, and shows the first
 // page; then every other speech page is shown once, which builds the rest. The baseline destroys and builds
 // the same widgets bare, and both include the layout and painting that follow.
-void SwitchToLargestStandardPack(benchmark::State& state)
+void switchToLargestStandardPack(benchmark::State& state, bool summonUnlocked)
 {
-    Installation installation("BotPack.VoiceFemaleTwo");
+    Installation installation("BotPack.VoiceFemaleTwo", summonUnlocked);
     SilentDialogs dialogs;
     NoProtection protection;
     NoLauncher launcher;
@@ -163,7 +185,13 @@ void SwitchToLargestStandardPack(benchmark::State& state)
     int panels = 0;
     for (const PageShape& shape : shapes)
         panels += shape.phrases + shape.orders;
-    BareWindow bare(shapes);
+    int summonPanels = 0;
+    for (const QList<TBinderPanel*>* list :
+         {&window.HostileCreaturePanels, &window.NonHostileCreaturePanels, &window.BotPlayerPanels,
+          &window.WeaponPanels, &window.ItemPanels})
+        summonPanels += static_cast<int>(list->size());
+    panels += summonPanels;
+    BareWindow bare(shapes, summonPanels);
 
     runAgainstBaseline(
         state,
@@ -192,7 +220,19 @@ void SwitchToLargestStandardPack(benchmark::State& state)
 
 } // namespace
 
+void SwitchToLargestStandardPack(benchmark::State& state)
+{
+    switchToLargestStandardPack(state, false);
+}
+
+// The same with the Summon page unlocked: its panels are built at every switch too.
+void SwitchToLargestStandardPackWithSummonPage(benchmark::State& state)
+{
+    switchToLargestStandardPack(state, true);
+}
+
 BENCHMARK(SwitchToLargestStandardPack)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchToLargestStandardPackWithSummonPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
