@@ -1,7 +1,6 @@
 #include "ui/MessagePanel.h"
 
 #include "config/Error.h"
-#include "config/HiddenPasswords.h"
 #include "config/IniFile.h"
 #include "config/Text.h"
 #include "ui/Latin1.h"
@@ -176,10 +175,7 @@ void TMessagePanel::onBtnKeypress()
         return;
     const std::string key = latin1(*captured);
     const std::string previous = WorkingCopyIni->ReadString(kInputSection, key, "");
-    if (!previous.empty() && !MainWindow->dialogs().confirm(
-                                 q("The \"" + key + "\" key is currently used for the following:" + "\n\r" +
-                                   HideAdminLoginPasswords(previous) + "\n\r\n\r" +
-                                   "Do you still want use the \"" + key + "\" key?")))
+    if (!previous.empty() && !MainWindow->confirmKeyInUse(key, previous))
         return;
     if (!BoundKey.empty() && BoundKey != key) {
         WorkingCopyIni->DeleteKey(kInputSection, BoundKey);

@@ -103,10 +103,7 @@ void TBinderPanel::onBtnKeypress()
         return;
     const std::string key = latin1(*captured);
     const std::string previous = WorkingCopyIni->ReadString(kInputSection, key, "");
-    if (!previous.empty() && !MainWindow->dialogs().confirm(
-                                 q("The \"" + key + "\" key is currently used for the following:" + "\n\r" +
-                                   HideAdminLoginPasswords(previous) + "\n\r\n\r" +
-                                   "Do you still want use the \"" + key + "\" key?")))
+    if (!previous.empty() && !MainWindow->confirmKeyInUse(key, previous))
         return;
     // A command is bound to one key at most: the key this panel had goes too.
     RemoveOtherKeysBoundWithSameMapping(*WorkingCopyIni, key, Mapping);

@@ -48,7 +48,6 @@ QFont boldFont(QFont font)
     return font;
 }
 
-
 } // namespace
 
 TfrmMain::TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection,

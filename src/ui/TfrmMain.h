@@ -102,6 +102,9 @@ public:
     void AssignMessageBinding(const std::string& key, const std::string& message, bool teamOnly);
 
     Dialogs& dialogs() { return m_dialogs; }
+    // Asks whether a key that means something else may be taken; the
+    // question shows what it means, without any admin login password.
+    bool confirmKeyInUse(const std::string& key, const std::string& previousUse);
 
     // Player information and game options.
     int FindVoicePackIndex() const;

@@ -2,7 +2,6 @@
 // login, and the Tools entry that names that key.
 
 #include "config/FileIo.h"
-#include "config/HiddenPasswords.h"
 #include "config/StringList.h"
 #include "config/Text.h"
 #include "config/unitGlobals.h"
@@ -111,11 +110,7 @@ void TfrmMain::menuAdminLoginWizardClick()
             return;
         key = latin1(*captured);
         previous = workingCopy.ReadString(kInputSection, key, "");
-        // The key may carry an earlier admin login: its password stays hidden.
-        if (previous.empty() ||
-            m_dialogs.confirm(q("The \"" + key + "\" key is currently used for the following:" + "\n\r" +
-                                HideAdminLoginPasswords(previous) + "\n\r\n\r" +
-                                "Do you still want use the \"" + key + "\" key?")))
+        if (previous.empty() || confirmKeyInUse(key, previous))
             break;
     }
 

@@ -2,6 +2,7 @@
 // the voice map's and the working copy's speech bindings on them, and
 // propagating bindings to every voice pack.
 
+#include "config/HiddenPasswords.h"
 #include "config/Propagation.h"
 #include "config/SpeechBindings.h"
 #include "config/StringList.h"
@@ -196,6 +197,13 @@ void TfrmMain::RefreshSpeechPanelKeys()
     ForEachSpeechBinding(m_workingCopy.lines(), [this](const SpeechBinding& binding) {
         ApplySpeechBindingToPanels(binding.group, binding.phrase, binding.member, binding.key, binding.dance);
     });
+}
+
+bool TfrmMain::confirmKeyInUse(const std::string& key, const std::string& previousUse)
+{
+    return m_dialogs.confirm(q("The \"" + key + "\" key is currently used for the following:" + "\n\r" +
+                               HideAdminLoginPasswords(previousUse) + "\n\r\n\r" +
+                               "Do you still want use the \"" + key + "\" key?"));
 }
 
 void TfrmMain::RefreshAfterKeyTaken()

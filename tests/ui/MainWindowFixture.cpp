@@ -1,5 +1,8 @@
 #include "MainWindowFixture.h"
 
+#include "voice/TVoicePackClass.h"
+
+#include <QAbstractItemView>
 #include <QMenuBar>
 #include <QTest>
 
@@ -51,4 +54,23 @@ bool MainWindowTest::chooseFromMenu(QMenu* menu, QAction* entry)
     if (menu->isVisible())
         menu->close();
     return chosen;
+}
+
+void MainWindowTest::chooseFromList(QComboBox* box, int index)
+{
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(index, 0)).center());
+}
+
+void MainWindowTest::switchTo(const std::string& voice)
+{
+    for (size_t i = 0; i < window->VoicePackList.size(); ++i) {
+        if (window->VoicePackList[i]->Voice == voice) {
+            chooseFromList(window->cbVoicePacks, static_cast<int>(i));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no voice pack " << voice;
 }

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <gtest/gtest.h>
 #include <memory>
@@ -69,6 +70,10 @@ protected:
     // the mouse; false when the entry could not be chosen (a disabled menu
     // or entry, or a menu that did not open).
     bool chooseFromMenu(QMenu* menu, QAction* entry);
+    // Opens a drop-down and clicks one of its entries, as a player does.
+    static void chooseFromList(QComboBox* box, int index);
+    // Picks the voice pack of that voice in the Voice Pack drop-down.
+    void switchTo(const std::string& voice);
 
     template <typename T> T* find(const char* name) const
     {

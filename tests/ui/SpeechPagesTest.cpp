@@ -77,26 +77,6 @@ protected:
             dialogs.confirm(*question, yes);
         QTest::mouseClick(target->btnKeypress, Qt::LeftButton);
     }
-
-    // Opens a drop-down and clicks one of its entries, as a player does.
-    static void choose(QComboBox* box, int index)
-    {
-        box->showPopup();
-        QAbstractItemView* view = box->view();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(index, 0)).center());
-    }
-
-    int packIndex(const std::string& voice) const
-    {
-        for (size_t i = 0; i < window->VoicePackList.size(); ++i) {
-            if (window->VoicePackList[i]->Voice == voice)
-                return static_cast<int>(i);
-        }
-        ADD_FAILURE() << voice;
-        return -1;
-    }
-    void switchTo(const std::string& voice) { choose(window->cbVoicePacks, packIndex(voice)); }
 };
 
 TEST_F(SpeechPagesTest, BindingAFreeKeyAsksNothingAndMovesThePhrasesKey)
@@ -182,7 +162,7 @@ TEST_F(SpeechPagesTest, OrdersCarryTheChosenRecipient)
                  {0, "Speech 2 0 -1    ;Defend the base"},
                  {5, "Speech 2 0 4    ;Defend the base"}};
     for (const auto& c : cases) {
-        choose(defend->comboReceipient, c.entry);
+        chooseFromList(defend->comboReceipient, c.entry);
         EXPECT_EQ(working("F7"), c.value) << c.entry;
         EXPECT_EQ(binding(mapPath(), "F7"), c.value) << c.entry;
     }

@@ -96,21 +96,6 @@ protected:
     }
 
     bool subTabInBar(QWidget* subTab) const { return window->PageControlEasterEgg->indexOf(subTab) >= 0; }
-
-    void switchTo(const std::string& voice)
-    {
-        int index = -1;
-        for (size_t i = 0; i < window->VoicePackList.size(); ++i) {
-            if (window->VoicePackList[i]->Voice == voice)
-                index = static_cast<int>(i);
-        }
-        ASSERT_GE(index, 0) << voice;
-        QComboBox* box = window->cbVoicePacks;
-        box->showPopup();
-        QAbstractItemView* view = box->view();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(index, 0)).center());
-    }
 };
 
 TEST_F(SummonPageTest, ProgramIconUnlocksThePageForThisAndEveryLaterRun)
