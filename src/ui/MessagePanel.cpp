@@ -170,23 +170,15 @@ void TMessagePanel::onBtnKeypress()
     SetMapping("");
     if (splitsIntoCommands(GetMessageText()))
         throw Error(kSplitMessage);
-    const std::optional<QString> captured = MainWindow->dialogs().captureKey();
-    if (!captured)
+    const std::optional<KeyToBind> toBind = captureKeyToBind();
+    if (!toBind)
         return;
-    const std::string key = latin1(*captured);
-    const std::string previous = WorkingCopyIni->ReadString(kInputSection, key, "");
-    if (!previous.empty() && !MainWindow->confirmKeyInUse(key, previous))
-        return;
-    if (!BoundKey.empty() && BoundKey != key) {
-        WorkingCopyIni->DeleteKey(kInputSection, BoundKey);
-        WorkingCopyIni->UpdateFile();
-        VoiceMapIni->DeleteKey(kInputSection, BoundKey);
-        VoiceMapIni->UpdateFile();
-        MainWindow->PropagateMessageRemoval(BoundKey, Mapping);
-    }
-    SetKey(key);
+    // Other keys bound to the same message stay: a message may have several.
+    if (!BoundKey.empty() && BoundKey != toBind->key)
+        unbind(BoundKey);
+    SetKey(toBind->key);
     WriteBinding();
-    if (!previous.empty())
+    if (!toBind->previousUse.empty())
         MainWindow->RefreshAfterKeyTaken();
 }
 
@@ -200,16 +192,21 @@ void TMessagePanel::onBtnClearMapping()
     if (!MainWindow->dialogs().confirm(question))
         return;
     if (!BoundKey.empty()) {
-        WorkingCopyIni->DeleteKey(kInputSection, BoundKey);
-        WorkingCopyIni->UpdateFile();
-        VoiceMapIni->DeleteKey(kInputSection, BoundKey);
-        VoiceMapIni->UpdateFile();
-        MainWindow->PropagateMessageRemoval(BoundKey, Mapping);
+        unbind(BoundKey);
         // The working copy changed: the removal must reach the game too.
         MainWindow->SetModified(true);
     }
     ResetPanel();
     RemoveMessagePanel(PanelID, *PanelList);
+}
+
+void TMessagePanel::unbind(const std::string& key)
+{
+    WorkingCopyIni->DeleteKey(kInputSection, key);
+    WorkingCopyIni->UpdateFile();
+    VoiceMapIni->DeleteKey(kInputSection, key);
+    VoiceMapIni->UpdateFile();
+    MainWindow->PropagateMessageRemoval(key, Mapping);
 }
 
 void RemoveMessagePanel(int panelID, QList<TBinderPanel*>& list)

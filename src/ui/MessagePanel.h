@@ -52,6 +52,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Deletes key from both files and, where it holds this message, from
+    // the other voice packs' files.
+    void unbind(const std::string& key);
 };
 
 // Takes the panel with that identifier, searched from the end, out of the

@@ -96,21 +96,29 @@ void TBinderPanel::SetMapping(const std::string& command)
 
 void TBinderPanel::WriteBinding() {}
 
-void TBinderPanel::onBtnKeypress()
+std::optional<TBinderPanel::KeyToBind> TBinderPanel::captureKeyToBind()
 {
     const std::optional<QString> captured = MainWindow->dialogs().captureKey();
     if (!captured)
-        return;
-    const std::string key = latin1(*captured);
-    const std::string previous = WorkingCopyIni->ReadString(kInputSection, key, "");
-    if (!previous.empty() && !MainWindow->confirmKeyInUse(key, previous))
+        return std::nullopt;
+    KeyToBind toBind{latin1(*captured), {}};
+    toBind.previousUse = WorkingCopyIni->ReadString(kInputSection, toBind.key, "");
+    if (!toBind.previousUse.empty() && !MainWindow->confirmKeyInUse(toBind.key, toBind.previousUse))
+        return std::nullopt;
+    return toBind;
+}
+
+void TBinderPanel::onBtnKeypress()
+{
+    const std::optional<KeyToBind> toBind = captureKeyToBind();
+    if (!toBind)
         return;
     // A command is bound to one key at most: the key this panel had goes too.
-    RemoveOtherKeysBoundWithSameMapping(*WorkingCopyIni, key, Mapping);
-    RemoveOtherKeysBoundWithSameMapping(*VoiceMapIni, key, Mapping);
-    SetKey(key);
+    RemoveOtherKeysBoundWithSameMapping(*WorkingCopyIni, toBind->key, Mapping);
+    RemoveOtherKeysBoundWithSameMapping(*VoiceMapIni, toBind->key, Mapping);
+    SetKey(toBind->key);
     WriteBinding();
-    if (!previous.empty())
+    if (!toBind->previousUse.empty())
         MainWindow->RefreshAfterKeyTaken();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <array>
+#include <optional>
 #include <string>
 
 class IniFile;
@@ -48,6 +49,16 @@ protected:
     QWidget* row() const { return m_row; }
     // Puts a control right of the key button.
     void addAfterKeyButton(QWidget* control);
+
+    // The first steps of every key-press flow: the key captured and what it
+    // is bound to now, once the player agreed to take it when it is in use;
+    // nothing when the capture was closed or the question answered No.
+    struct KeyToBind
+    {
+        std::string key;
+        std::string previousUse;
+    };
+    std::optional<KeyToBind> captureKeyToBind();
 
 private:
     QWidget* m_row = nullptr;

@@ -43,6 +43,14 @@ protected:
     }
     std::string working(const std::string& key) const { return binding(workingCopyPath(), key); }
 
+    // A later run on the User.ini the test wrote, whose backup exists already.
+    void startWithUserIni()
+    {
+        writeBytes(gameDir.file("backup-User.ini"), "");
+        rememberUserIni(userIni());
+        start();
+    }
+
     // The panels of a speech page, which is shown first: a page's panels are
     // made when it is first shown.
     const QList<TBinderPanel*>& page(int group) const
@@ -173,9 +181,7 @@ TEST_F(SpeechPagesTest, ClearingUnbindsEveryKeyOfTheCommandAndCountsAsAChange)
 {
     writeBytes(userIni(), "[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceMaleOne\r\n[Engine.Input]\r\n"
                           "F7=speech 0 1 0   ;Roger that\r\nF8=speech 0 1 0   ;Roger that\r\nF9=Jump\r\n");
-    writeBytes(gameDir.file("backup-User.ini"), "");
-    rememberUserIni(userIni());
-    start();
+    startWithUserIni();
     TPhrasePanel* roger = panel(0, 1);
     EXPECT_EQ(roger->BoundKey, "F8");
 
@@ -260,9 +266,7 @@ TEST_F(SpeechPagesTest, AMessageHoldingTheWordSpeechIsNoSpeechBinding)
 {
     writeBytes(userIni(), "[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceMaleOne\r\n[Engine.Input]\r\n"
                           "F3=Say great speech 0 1 0\r\nF7=speech 0 0 0   ;Got it\r\n");
-    writeBytes(gameDir.file("backup-User.ini"), "");
-    rememberUserIni(userIni());
-    start();
+    startWithUserIni();
     bind(panel(0, 1), "F7", QString(), true); // takes a key in use: the pages are refreshed
     EXPECT_EQ(panel(0, 1)->BoundKey, "F7");
     EXPECT_EQ(panel(0, 0)->BoundKey, "");
@@ -378,9 +382,7 @@ TEST_F(SpeechPagesTest, APageShownForTheFirstTimeShowsTheBindingsAsTheyStandNow)
 {
     writeBytes(userIni(), "[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceMaleOne\r\n[Engine.Input]\r\n"
                           "F4=speech 2 1 1   ;Hold this position\r\nF5=speech 2 2 -1   ;Take their flag\r\n");
-    writeBytes(gameDir.file("backup-User.ini"), "");
-    rememberUserIni(userIni());
-    start();
+    startWithUserIni();
     EXPECT_TRUE(window->OrdersPanels.isEmpty()) << "the Orders page is made when it is first shown";
 
     // F4 moves to a phrase of the Acknowledge page before Orders is ever shown.

@@ -260,9 +260,9 @@ TEST_F(UserConfigurationTest, ReopenAsksFirstAndACancelledDialogChangesNothing)
     window->editUserName->setText("Renamed");
 
     dialogs.confirm(kUnsavedChanges, false);
-    window->miOpenUserINI->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->miOpenUserINI));
     dialogs.confirm(kUnsavedChanges, true).openFile(std::nullopt);
-    window->miOpenUserINI->trigger();
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->miOpenUserINI));
     EXPECT_EQ(dialogs.last().file.fileName, "User.ini");
     EXPECT_EQ(dialogs.last().file.initialDirectory.toStdString(), userIni().substr(0, userIni().rfind('/')));
     EXPECT_TRUE(window->IsModified());
