@@ -15,6 +15,7 @@ public:
     using Dialogs::confirm;
     bool confirm(const QString&, MessageKind) override { return false; }
     std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
     std::optional<QString> inputText(const InputRequest&) override { return std::nullopt; }
     std::optional<QString> inputPassword(const QString&, const QString&, const QString&) override
     {

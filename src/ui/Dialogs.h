@@ -28,6 +28,7 @@ public:
         QString fileName;
         QString defaultExtension;
         QString filter;
+        QString filterName = QStringLiteral("INI files");
     };
 
     struct InputRequest
@@ -46,6 +47,9 @@ public:
     bool confirm(const QString& text) { return confirm(text, MessageKind::Confirmation); }
     // The file-open dialog; nothing when cancelled.
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
+    // The file-save dialog, which asks before it lets an existing file be
+    // replaced; nothing when cancelled.
+    virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
     // The one-line input dialog; nothing when cancelled.
     virtual std::optional<QString> inputText(const InputRequest& request) = 0;
     // A one-line entry whose text is masked as it is typed, for a password;

@@ -75,7 +75,22 @@ std::optional<QString> QtDialogs::openFile(const FileRequest& request)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(
-        {QStringLiteral("INI files (%1)").arg(request.filter), QStringLiteral("All files (*)")});
+        {QStringLiteral("%1 (%2)").arg(request.filterName, request.filter), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+std::optional<QString> QtDialogs::saveFile(const FileRequest& request)
+{
+    QFileDialog dialog(parentWindow(), request.title, request.initialDirectory);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(
+        {QStringLiteral("%1 (%2)").arg(request.filterName, request.filter), QStringLiteral("All files (*)")});
     dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);

@@ -10,6 +10,7 @@ public:
     using Dialogs::confirm;
     bool confirm(const QString& text, MessageKind kind) override;
     std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QString> inputText(const InputRequest& request) override;
     std::optional<QString> inputPassword(const QString& caption, const QString& label,
                                          const QString& preset) override;

@@ -212,7 +212,8 @@ void TfrmMain::buildWindow()
     {
         auto* layout = new QVBoxLayout(tsLoadingConfiguration);
         auto* panel = new QLabel(QStringLiteral("Loading Configuration Data"), tsLoadingConfiguration);
-        panel->setObjectName(QStringLiteral("pnlLoading"));
+        panel->setObjectName(QStringLiteral("pnlLoadingMessage"));
+        pnlLoadingMessage = panel;
         panel->setAlignment(Qt::AlignCenter);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Raised);
@@ -377,6 +378,9 @@ void TfrmMain::buildMenus()
     menuFile->addSeparator();
     menuPrint = action(menuFile, "menuPrint", QStringLiteral("Print Key Binding Cheat Sheet"));
     menuPrint->setEnabled(false);
+    menuSaveCheatSheetAsPdf =
+        action(menuFile, "menuSaveCheatSheetAsPdf", QStringLiteral("Save Cheat Sheet as &PDF..."));
+    menuSaveCheatSheetAsPdf->setEnabled(false);
     miAllowSpeechBindingsToPrint = action(menuFile, "miAllowSpeechBindingsToPrint",
                                           QStringLiteral("     Allow Speech Bindings to print "), true);
     miAllowSummonBindingsToPrint = action(menuFile, "miAllowSummonBindingsToPrint",
@@ -462,6 +466,12 @@ void TfrmMain::buildMenus()
 
     onTriggered(miOpenUserINI, &TfrmMain::miOpenUserINIClick);
     onTriggered(miExit, &TfrmMain::miExitClick);
+    onTriggered(menuPrint, &TfrmMain::menuPrintClick);
+    onTriggered(menuSaveCheatSheetAsPdf, &TfrmMain::menuSaveCheatSheetAsPdfClick);
+    onTriggered(miAllowSpeechBindingsToPrint, &TfrmMain::miAllowSpeechBindingsToPrintClick);
+    onTriggered(miAllowSummonBindingsToPrint, &TfrmMain::miAllowSummonBindingsToPrintClick);
+    onTriggered(miAllowCustomMessageBindingsToPrint, &TfrmMain::miAllowCustomMessageBindingsToPrintClick);
+    onTriggered(miAllowGenericBindingsToPrint, &TfrmMain::miAllowGenericBindingsToPrintClick);
     onTriggered(menuAllowBossSkinUT, &TfrmMain::menuAllowBossSkinUTClick);
     onTriggered(menuAutoWeaponSwitching, &TfrmMain::menuAutoWeaponSwitchingClick);
     onTriggered(menuShowUserINIPage, &TfrmMain::menuShowUserINIPageClick);

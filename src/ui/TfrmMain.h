@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/CheatSheet.h"
 #include "config/IniFile.h"
 #include "config/Settings.h"
 #include "config/SpeechBindings.h"
@@ -27,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -154,6 +156,11 @@ public:
     // the program goes on.
     void guarded(const std::function<void()>& action);
 
+    // Where a print job goes: the system's default printer, or none when
+    // there is no printer at all. Tests give a printer that writes a PDF.
+    using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
+    void setPrinterSource(PrinterSource source) { m_printerSource = std::move(source); }
+
     // The panel lists: each names the panels of one page, which the two clear
     // operations destroy.
     QList<TBinderPanel*> AcknowledgePanels, FriendlyFirePanels, OrdersPanels, TauntsPanels, MiscPanels,
@@ -216,6 +223,17 @@ private:
     void tsHostileCreaturesShow(QWidget* subTab);
     void btnShowHideSummonNotesClick();
     void menuAdminLoginWizardClick();
+    // The cheat sheet: printing, saving as PDF, and the four section switches.
+    void menuPrintClick();
+    void menuSaveCheatSheetAsPdfClick();
+    void miAllowSpeechBindingsToPrintClick();
+    void miAllowSummonBindingsToPrintClick();
+    void miAllowCustomMessageBindingsToPrintClick();
+    void miAllowGenericBindingsToPrintClick();
+    CheatSheetSections printSections() const;
+    // Runs a cheat sheet job behind the Loading page captioned caption, then
+    // brings the Acknowledge page back whether the job succeeded or not.
+    void runCheatSheetJob(const QString& caption, const std::function<void(const std::vector<std::string>&)>& job);
     // The speech panel list of a group (0 to 4), or none.
     QList<TBinderPanel*>* speechPanels(int group);
     // Builds a speech page's panels the first time it is needed and gives
@@ -270,6 +288,8 @@ private:
     int m_speechPack = -1;
     std::array<bool, 5> m_speechPageBuilt{};
     std::vector<SpeechBinding> m_speechBindingsShown;
+    PrinterSource m_printerSource;
+    QString m_cheatSheetFolder;
 
 public:
     // Widgets, named as in the window's design.
@@ -283,6 +303,7 @@ public:
     QStackedWidget* m_pageStack = nullptr;
     QTabWidget* pcMain = nullptr;
     QWidget* tsLoadingConfiguration = nullptr;
+    QLabel* pnlLoadingMessage = nullptr;
     QWidget *tsAcknowledge = nullptr, *tsFriendlyFire = nullptr, *tsOrders = nullptr, *tsTaunts = nullptr,
             *tsMisc = nullptr, *tsUTMessage = nullptr, *tsSummon = nullptr, *tsViewINIFile = nullptr,
             *tsReadme = nullptr, *tsFAQs = nullptr;
@@ -303,7 +324,7 @@ public:
 
     QMenu *menuFile = nullptr, *menuView = nullptr, *menuOptions = nullptr, *menuTools = nullptr,
           *menuHelp = nullptr;
-    QAction *miOpenUserINI = nullptr, *menuPrint = nullptr, *miAllowSpeechBindingsToPrint = nullptr,
+    QAction *miOpenUserINI = nullptr, *menuPrint = nullptr, *menuSaveCheatSheetAsPdf = nullptr, *miAllowSpeechBindingsToPrint = nullptr,
             *miAllowSummonBindingsToPrint = nullptr, *miAllowCustomMessageBindingsToPrint = nullptr,
             *miAllowGenericBindingsToPrint = nullptr, *miExit = nullptr, *menuShowUserINIPage = nullptr,
             *menuOnlyShowKeyMappings = nullptr, *menuShowEntireINIFile = nullptr,

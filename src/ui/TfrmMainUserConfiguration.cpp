@@ -200,6 +200,7 @@ void TfrmMain::EnableEditing(bool enabled)
         menu->menuAction()->setEnabled(enabled);
     }
     menuPrint->setEnabled(enabled);
+    menuSaveCheatSheetAsPdf->setEnabled(enabled);
     menuAdminLoginWizard->setEnabled(enabled);
     UpdateSaveButton();
 }

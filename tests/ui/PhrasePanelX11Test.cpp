@@ -38,6 +38,10 @@ public:
     {
         return m_script.openFile(request);
     }
+    std::optional<QString> saveFile(const FileRequest& request) override
+    {
+        return m_script.saveFile(request);
+    }
     std::optional<QString> inputText(const InputRequest& request) override
     {
         return m_script.inputText(request);

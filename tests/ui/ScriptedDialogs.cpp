@@ -13,6 +13,8 @@ const char* typeName(ScriptedDialogs::Type type)
         return "confirmation";
     case ScriptedDialogs::Type::OpenFile:
         return "file dialog";
+    case ScriptedDialogs::Type::SaveFile:
+        return "save dialog";
     case ScriptedDialogs::Type::Input:
         return "input dialog";
     case ScriptedDialogs::Type::Welcome:
@@ -44,6 +46,12 @@ ScriptedDialogs& ScriptedDialogs::confirm(const QString& text, bool yes)
 ScriptedDialogs& ScriptedDialogs::openFile(const std::optional<QString>& answer)
 {
     m_script.push_back({Type::OpenFile, MessageKind::Plain, {}, false, answer});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::saveFile(const std::optional<QString>& answer)
+{
+    m_script.push_back({Type::SaveFile, MessageKind::Plain, {}, false, answer});
     return *this;
 }
 
@@ -122,6 +130,13 @@ std::optional<QString> ScriptedDialogs::openFile(const FileRequest& request)
 {
     m_shown.push_back({Type::OpenFile, MessageKind::Plain, request.title, request, {}});
     const Step* step = take(Type::OpenFile, request.title);
+    return step ? step->answer : std::nullopt;
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(const FileRequest& request)
+{
+    m_shown.push_back({Type::SaveFile, MessageKind::Plain, request.title, request, {}});
+    const Step* step = take(Type::SaveFile, request.title);
     return step ? step->answer : std::nullopt;
 }
 

@@ -26,6 +26,7 @@ public:
         Message,
         Confirm,
         OpenFile,
+        SaveFile,
         Input,
         Welcome,
         About,
@@ -48,6 +49,7 @@ public:
     ScriptedDialogs& message(MessageKind kind, const QString& text = {});
     ScriptedDialogs& confirm(const QString& text, bool yes);
     ScriptedDialogs& openFile(const std::optional<QString>& answer);
+    ScriptedDialogs& saveFile(const std::optional<QString>& answer);
     ScriptedDialogs& input(const std::optional<QString>& answer);
     ScriptedDialogs& welcome();
     ScriptedDialogs& about();
@@ -64,6 +66,7 @@ public:
     using Dialogs::confirm;
     bool confirm(const QString& text, MessageKind kind) override;
     std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QString> inputText(const InputRequest& request) override;
     void showWelcome() override;
     void showAbout(TfrmMain& window) override;

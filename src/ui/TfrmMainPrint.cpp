@@ -1,0 +1,167 @@
+// The key binding cheat sheet: printed to the default printer or saved as a
+// PDF file, with the sections the File menu's switches allow.
+
+#include "config/Error.h"
+#include "ui/CheatSheetPrinter.h"
+#include "ui/Latin1.h"
+#include "ui/TfrmMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString kAllSwitchesOff = QStringLiteral(
+    "All \"Allow\" print options are turned off. Check an \"Allow\" print option and try again.");
+
+std::unique_ptr<QPrinter> systemDefaultPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+// A printer that writes a PDF file: the paper of the player's locale, with
+// the margins an office printer would leave.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& fileName)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(fileName);
+    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    printer->setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
+                                       QPageLayout::Portrait, QMarginsF(12.7, 12.7, 12.7, 12.7),
+                                       QPageLayout::Millimeter));
+    return printer;
+}
+
+} // namespace
+
+CheatSheetSections TfrmMain::printSections() const
+{
+    return {.speech = miAllowSpeechBindingsToPrint->isChecked(),
+            .messages = miAllowCustomMessageBindingsToPrint->isChecked(),
+            .summon = miAllowSummonBindingsToPrint->isChecked(),
+            .generic = miAllowGenericBindingsToPrint->isChecked()};
+}
+
+void TfrmMain::miAllowSpeechBindingsToPrintClick()
+{
+    m_settings->writeBool(settings::AllowPrintOfSpeechBindings, miAllowSpeechBindingsToPrint->isChecked());
+}
+
+void TfrmMain::miAllowSummonBindingsToPrintClick()
+{
+    m_settings->writeBool(settings::AllowPrintOfSummonBindings, miAllowSummonBindingsToPrint->isChecked());
+}
+
+void TfrmMain::miAllowCustomMessageBindingsToPrintClick()
+{
+    m_settings->writeBool(settings::AllowPrintOfCustomMessageBindings,
+                          miAllowCustomMessageBindingsToPrint->isChecked());
+}
+
+void TfrmMain::miAllowGenericBindingsToPrintClick()
+{
+    m_settings->writeBool(settings::AllowPrintOfGenericBindings, miAllowGenericBindingsToPrint->isChecked());
+}
+
+void TfrmMain::runCheatSheetJob(const QString& caption,
+                                const std::function<void(const std::vector<std::string>&)>& job)
+{
+    pnlLoadingMessage->setText(caption);
+    setActivePage(tsLoadingConfiguration);
+    pumpEvents();
+    std::exception_ptr failure;
+    try {
+        ReloadLines();
+        job(BuildCheatSheet(m_workingCopy.lines(), printSections()));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    pnlLoadingMessage->setText(QStringLiteral("Loading Configuration Data"));
+    setActivePage(tsAcknowledge);
+    tsAcknowledge->setFocus();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TfrmMain::menuPrintClick()
+{
+    if (!printSections().any()) {
+        m_dialogs.showMessage(Dialogs::MessageKind::Information, kAllSwitchesOff);
+        return;
+    }
+    runCheatSheetJob(QStringLiteral("Printing..."), [this](const std::vector<std::string>& sheet) {
+        const std::unique_ptr<QPrinter> printer = m_printerSource ? m_printerSource() : systemDefaultPrinter();
+        if (!printer) {
+            throw Error(QPrinterInfo::availablePrinterNames().isEmpty()
+                            ? "No printer is installed, so the cheat sheet cannot be printed.\n\r\n\r"
+                              "To keep it, choose \"Save Cheat Sheet as PDF...\" in the File menu."
+                            : "No default printer is set, so the cheat sheet cannot be printed.\n\r\n\r"
+                              "Choose a default printer in the system's printer settings, or choose "
+                              "\"Save Cheat Sheet as PDF...\" in the File menu.");
+        }
+        printCheatSheet(*printer, sheet, font(), nullptr);
+    });
+}
+
+void TfrmMain::menuSaveCheatSheetAsPdfClick()
+{
+    if (!printSections().any()) {
+        m_dialogs.showMessage(Dialogs::MessageKind::Information, kAllSwitchesOff);
+        return;
+    }
+    if (m_cheatSheetFolder.isEmpty()) {
+        m_cheatSheetFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (m_cheatSheetFolder.isEmpty() || !QDir(m_cheatSheetFolder).exists())
+            m_cheatSheetFolder = QDir::homePath();
+    }
+    Dialogs::FileRequest request;
+    request.title = QStringLiteral("Save Cheat Sheet as PDF");
+    request.initialDirectory = m_cheatSheetFolder;
+    request.fileName = QStringLiteral("UT Key Bindings.pdf");
+    request.defaultExtension = QStringLiteral("pdf");
+    request.filterName = QStringLiteral("PDF files");
+    request.filter = QStringLiteral("*.pdf");
+    const std::optional<QString> picked = m_dialogs.saveFile(request);
+    if (!picked)
+        return;
+    QString target = *picked;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".pdf");
+    m_cheatSheetFolder = QFileInfo(target).absolutePath();
+
+    runCheatSheetJob(QStringLiteral("Saving PDF..."), [this, &target](const std::vector<std::string>& sheet) {
+        // The sheet is written beside its target and put in its place only
+        // once it is whole, so a failed save leaves an older file as it was.
+        QTemporaryFile partial(QFileInfo(target).absolutePath() + QStringLiteral("/.cheat-sheet-XXXXXX.pdf"));
+        if (!partial.open())
+            throw Error("Cannot create file " + localPath(target));
+        partial.close();
+        const std::unique_ptr<QPrinter> printer = pdfPrinter(partial.fileName());
+        try {
+            printCheatSheet(*printer, sheet, font(), nullptr);
+        } catch (const Error&) {
+            throw Error("Cannot create file " + localPath(target));
+        }
+        partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                               QFileDevice::ReadOther);
+        std::error_code failed;
+        std::filesystem::rename(localPath(partial.fileName()), localPath(target), failed);
+        if (failed)
+            throw Error("Cannot create file " + localPath(target));
+        partial.setAutoRemove(false);
+    });
+}
