@@ -98,6 +98,9 @@ TEST(KeyboardPicturePainterTest, PdfHoldsTheLabelsAndNoPassword)
     for (const char* line : {"[Engine.Input]", "Space=Jump", "B=Say Incoming", "Escape=Say Bye",
                              "F5=adminlogin s3cretpw", "Joy3=AdminLogin joypass | Say hi", "F20=Say Extra"})
         lines.append(line);
+    // More keys off the drawing than the list has room for: the last place says how many are left out.
+    for (int i = 10; i < 50; ++i)
+        lines.append("Joy" + std::to_string(i) + "=Fire");
     const KeyboardPicture picture = BuildKeyboardPicture(lines);
 
     TempDir dir;
@@ -120,6 +123,9 @@ TEST(KeyboardPicturePainterTest, PdfHoldsTheLabelsAndNoPassword)
     for (const char* shown : {"Jump", "Incoming", "Bye", "game only", "adminlogin", "F20 = Extra",
                               "Joy3 = AdminLogin | Say hi", "Refused by the game"})
         EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << " in:\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("Joy38 = Fire")));
+    EXPECT_FALSE(text.contains(QLatin1String("Joy39 = Fire")));
+    EXPECT_TRUE(text.contains(QLatin1String("... and 11 more")));
     EXPECT_FALSE(text.contains(QLatin1String("s3cretpw")));
     EXPECT_FALSE(text.contains(QLatin1String("joypass")));
 }
