@@ -1,0 +1,222 @@
+#include "config/KeyboardPicture.h"
+
+#include "TempDir.h"
+#include "config/StringList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+StringList linesOf(std::initializer_list<const char*> lines)
+{
+    StringList list;
+    for (const char* line : lines)
+        list.append(line);
+    return list;
+}
+
+// The keys whose own name is name, left to right.
+std::vector<PictureKey> keysNamed(const KeyboardPicture& picture, const std::string& name)
+{
+    std::vector<PictureKey> keys;
+    for (const PictureKey& key : picture.keys) {
+        if (key.cap.names.front() == name)
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+PictureKey keyNamed(const KeyboardPicture& picture, const std::string& name)
+{
+    const std::vector<PictureKey> keys = keysNamed(picture, name);
+    EXPECT_EQ(keys.size(), 1u) << name;
+    return keys.empty() ? PictureKey{} : keys.front();
+}
+
+} // namespace
+
+TEST(KeyboardPictureTest, ShortLabels)
+{
+    const struct
+    {
+        const char* value;
+        const char* label;
+    } cases[] = {
+        {"Speech 2 0 0   ;Nice catch", "Nice catch"},
+        {"Speech 1 3 0  |  taunt victory1   ;Affirmative", "Affirmative"},
+        {"speech 0 2 -1    ;Defend the base; now", "Defend the base; now"},
+        {"Speech 2 0 0", "Speech 2 0 0"},
+        {"Speech 2 0 0   ;", "Speech 2 0 0   ;"},
+        {"Say hello", "hello"},
+        {"SAY   Nice shot!  ", "Nice shot!"},
+        {"Say", "Say"},
+        {"TeamSay Defend the flag", "Team: Defend the flag"},
+        {"teamsay  Incoming  ", "Team: Incoming"},
+        {"TeamSay", "TeamSay"},
+        {"summon Botpack.Redeemer", "Botpack.Redeemer"},
+        {"Summon", "Summon"},
+        {"MoveForward", "MoveForward"},
+        {"  Fire  ", "Fire"},
+        {"Jump | Use", "Jump | Use"},
+        {"SwitchWeapon 10", "SwitchWeapon 10"},
+        // The word alone decides: a message that names another command stays a message.
+        {"Say summon Botpack.Redeemer", "summon Botpack.Redeemer"},
+        {"Sayonara", "Sayonara"},
+        // Passwords go before anything else is looked at.
+        {"adminlogin s3cret", "adminlogin"},
+        {"AdminLogin s3cret | Say hi", "AdminLogin | Say hi"},
+        {"Say hi | adminlogin s3cret", "hi | adminlogin"},
+        {"Speech 2 0 0 | adminlogin s3cret ;Ready", "Speech 2 0 0 | adminlogin"},
+        {"Speech 2 0 0 ;adminlogin s3cret", "adminlogin"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortBindingLabel(c.value), c.label) << c.value;
+}
+
+TEST(KeyboardPictureTest, LayoutHasEveryGameKeyOnceWithoutOverlaps)
+{
+    std::vector<std::string> names = {
+        "Escape",       "PrintScrn",   "ScrollLock",  "Pause",        "Tilde",        "Minus",
+        "Equals",       "Backspace",   "Tab",         "LeftBracket",  "RightBracket", "Backslash",
+        "CapsLock",     "Semicolon",   "SingleQuote", "Enter",        "LShift",       "RShift",
+        "Shift",        "LControl",    "RControl",    "Ctrl",         "Alt",          "Space",
+        "Insert",       "Home",        "PageUp",      "Delete",       "End",          "PageDown",
+        "Up",           "Down",        "Left",        "Right",        "NumLock",      "GreySlash",
+        "GreyStar",     "GreyMinus",   "GreyPlus",    "NumPadPeriod", "Comma",        "Period",
+        "Slash",        "LeftMouse",   "RightMouse",  "MiddleMouse",  "MouseWheelUp", "MouseWheelDown",
+        "MouseButton4", "MouseButton5"};
+    for (int i = 1; i <= 12; ++i)
+        names.push_back("F" + std::to_string(i));
+    for (int i = 0; i <= 9; ++i) {
+        names.push_back(std::to_string(i));
+        names.push_back("NumPad" + std::to_string(i));
+    }
+    for (char c = 'A'; c <= 'Z'; ++c)
+        names.push_back(std::string(1, c));
+
+    const std::vector<KeyCap>& layout = KeyboardLayout();
+    for (const std::string& name : names) {
+        int caps = 0;
+        for (const KeyCap& cap : layout)
+            caps += std::count(cap.names.begin(), cap.names.end(), name) > 0;
+        // Both sides' Shift, Ctrl and Alt carry the shared name; Enter is on the keypad too.
+        const int expected = name == "Shift" || name == "Ctrl" || name == "Alt" || name == "Enter" ? 2 : 1;
+        EXPECT_EQ(caps, expected) << name;
+    }
+    EXPECT_EQ(layout.size(), 104u + 7u); // the keyboard and the mouse's buttons and wheel turns
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const KeyCap& a = layout[i];
+        for (size_t j = i + 1; j < layout.size(); ++j) {
+            const KeyCap& b = layout[j];
+            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                               b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << a.caption << " overlaps " << b.caption;
+        }
+    }
+}
+
+TEST(KeyboardPictureTest, BindingsOfTheInputSectionOnly)
+{
+    const StringList lines = linesOf({
+        "[Engine.PlayerPawn]",
+        "Q=Say not a binding",
+        "[Engine.Input]",
+        "Aliases[0]=(Command=\"adminlogin aliaspw\",Alias=\"Login\")",
+        "; W=Say commented out",
+        "   ;E=Say commented out too",
+        "home=Say lower-case name",
+        "f=Feigndeath",
+        "G=",
+        "R=Speech 2 0 0   ;Nice catch",
+        "T=Speech 2 0 0   ;First line for the key",
+        "Joy1=Fire",
+        "LShift=",
+        "Shift=Walking",
+        "LControl=Duck",
+        "Ctrl=Jump",
+        "RControl=AltFire",
+        "Escape=ShowMenu",
+        "V=TeamSay adminlogin votepw",
+        "F5=adminlogin s3cret",
+        "F13=adminlogin f13pw",
+        "MouseButton8=summon Botpack.Redeemer",
+        "UnknownF5=",
+        "t=Say later line for the same key",
+        "[Engine.GameInfo]",
+        "Y=Say not a binding either",
+    });
+    const KeyboardPicture picture = BuildKeyboardPicture(lines);
+
+    const PictureKey home = keyNamed(picture, "Home");
+    EXPECT_EQ(home.use, KeyUse::Bound);
+    EXPECT_EQ(home.label, "lower-case name");
+    EXPECT_EQ(home.boundName, "home");
+    EXPECT_EQ(keyNamed(picture, "F").label, "Feigndeath");
+    EXPECT_EQ(keyNamed(picture, "R").label, "Nice catch");
+    EXPECT_EQ(keyNamed(picture, "T").label, "First line for the key");
+    for (const char* free : {"Q", "W", "E", "G", "Y", "Tilde"}) {
+        EXPECT_EQ(keyNamed(picture, free).use, free == std::string("Tilde") ? KeyUse::Refused : KeyUse::Free)
+            << free;
+        EXPECT_EQ(keyNamed(picture, free).label, "") << free;
+    }
+
+    // Two-name caps: the own name first, the shared one when the own is free.
+    const PictureKey leftShift = keyNamed(picture, "LShift");
+    EXPECT_EQ(leftShift.label, "Walking");
+    EXPECT_EQ(leftShift.boundName, "Shift");
+    EXPECT_EQ(keyNamed(picture, "RShift").label, "Walking");
+    EXPECT_EQ(keyNamed(picture, "LControl").label, "Duck");
+    EXPECT_EQ(keyNamed(picture, "RControl").label, "AltFire");
+    ASSERT_EQ(keysNamed(picture, "Alt").size(), 2u);
+    for (const PictureKey& alt : keysNamed(picture, "Alt"))
+        EXPECT_EQ(alt.use, KeyUse::Free);
+
+    // Refused keys stay refused, with what they are bound to.
+    const PictureKey escape = keyNamed(picture, "Escape");
+    EXPECT_EQ(escape.use, KeyUse::Refused);
+    EXPECT_EQ(escape.label, "ShowMenu");
+    EXPECT_EQ(keyNamed(picture, "V").use, KeyUse::Refused);
+    EXPECT_EQ(keyNamed(picture, "V").label, "Team: adminlogin");
+    EXPECT_EQ(keyNamed(picture, "F5").label, "adminlogin");
+
+    // Ctrl is hidden behind both sides' own bindings, so it is listed with
+    // the keys the drawing lacks.
+    const std::vector<std::string> elsewhere = {"Joy1 = Fire", "Ctrl = Jump", "F13 = adminlogin",
+                                                "MouseButton8 = Botpack.Redeemer"};
+    EXPECT_EQ(picture.elsewhere, elsewhere);
+
+    for (const PictureKey& key : picture.keys) {
+        EXPECT_EQ(key.label.find("pw"), std::string::npos) << key.label;
+        EXPECT_EQ(key.label.find("s3cret"), std::string::npos) << key.label;
+        EXPECT_EQ(key.label.find("not a binding"), std::string::npos) << key.label;
+        EXPECT_EQ(key.label.find("later line"), std::string::npos) << key.label;
+        if (key.use != KeyUse::Refused) {
+            EXPECT_EQ(key.use == KeyUse::Bound, !key.label.empty()) << key.cap.caption;
+        }
+    }
+}
+
+TEST(KeyboardPictureTest, TheGamesDefaultFile)
+{
+    StringList lines;
+    lines.LoadFromFile(sampleUserIniPath());
+    const KeyboardPicture picture = BuildKeyboardPicture(lines);
+
+    EXPECT_EQ(picture.width, 27.25);
+    EXPECT_EQ(picture.height, 6.5);
+    EXPECT_EQ(keyNamed(picture, "W").label, "MoveForward");
+    EXPECT_EQ(keyNamed(picture, "W").use, KeyUse::Bound);
+    EXPECT_EQ(keyNamed(picture, "LeftMouse").label, "Fire");
+    EXPECT_EQ(keyNamed(picture, "MouseWheelDown").label, "NextWeapon");
+    EXPECT_EQ(keyNamed(picture, "LShift").label, "Walking");
+    EXPECT_EQ(keyNamed(picture, "F").label, "Feigndeath");
+    EXPECT_EQ(keyNamed(picture, "Escape").use, KeyUse::Refused);
+    EXPECT_EQ(keyNamed(picture, "Escape").label, "ShowMenu");
+    EXPECT_EQ(keyNamed(picture, "Tilde").use, KeyUse::Refused);
+    EXPECT_EQ(keyNamed(picture, "Tilde").label, "");
+    EXPECT_EQ(keyNamed(picture, "Up").use, KeyUse::Free);
+    ASSERT_FALSE(picture.elsewhere.empty());
+    EXPECT_EQ(picture.elsewhere.front(), "MouseX = Axis aMouseX Speed=6.0");
+    EXPECT_EQ(picture.elsewhere.back(), "JoyPovDown = SwitchWeapon 5");
+    EXPECT_EQ(picture.elsewhere.size(), 2u + 13u + 4u + 4u); // mouse axes, joystick buttons, axes and hat
+}
