@@ -1,9 +1,11 @@
 #include "ui/CheatSheetPrinter.h"
 
 #include "config/Error.h"
+#include "ui/KeyboardPicturePainter.h"
 #include "ui/Latin1.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextOption>
@@ -65,7 +67,6 @@ void CheatSheetLayout::paintPage(QPainter& painter, int page) const
 void printCheatSheet(QPrinter& printer, const std::vector<std::string>& lines, const QFont& font,
                      const KeyboardPicture* picture)
 {
-    (void)picture;
     printer.setDocName(QString::fromLatin1(kCheatSheetJobTitle));
     printer.setFullPage(false);
 
@@ -83,6 +84,23 @@ void printCheatSheet(QPrinter& printer, const std::vector<std::string>& lines, c
         if (page > 0 && !printer.newPage())
             throw Error(failureText(printer));
         layout.paintPage(painter, page);
+    }
+    if (picture) {
+        // The keyboard is wider than high: it gets a landscape page. A
+        // printer that cannot turn the page gets it drawn across a portrait one.
+        const bool turned = printer.setPageOrientation(QPageLayout::Landscape);
+        if (!printer.newPage())
+            throw Error(failureText(printer));
+        QRectF area = printer.pageRect(QPrinter::DevicePixel);
+        area.moveTopLeft(QPointF(0, 0));
+        painter.save();
+        if (!turned || area.width() < area.height()) {
+            painter.translate(area.width(), 0);
+            painter.rotate(90);
+            area = QRectF(0, 0, area.height(), area.width());
+        }
+        paintKeyboardPicture(painter, area, *picture, sheetFont);
+        painter.restore();
     }
     if (!painter.end())
         throw Error(failureText(printer));

@@ -2,6 +2,7 @@
 // PDF file, with the sections the File menu's switches allow.
 
 #include "config/Error.h"
+#include "config/KeyboardPicture.h"
 #include "ui/CheatSheetPrinter.h"
 #include "ui/Latin1.h"
 #include "ui/TfrmMain.h"
@@ -113,7 +114,8 @@ void TfrmMain::menuPrintClick()
                               "Choose a default printer in the system's printer settings, or choose "
                               "\"Save Cheat Sheet as PDF...\" in the File menu.");
         }
-        printCheatSheet(*printer, sheet, font(), nullptr);
+        const KeyboardPicture picture = BuildKeyboardPicture(m_workingCopy.lines());
+        printCheatSheet(*printer, sheet, font(), &picture);
     });
 }
 
@@ -151,8 +153,9 @@ void TfrmMain::menuSaveCheatSheetAsPdfClick()
             throw Error("Cannot create file " + localPath(target));
         partial.close();
         const std::unique_ptr<QPrinter> printer = pdfPrinter(partial.fileName());
+        const KeyboardPicture picture = BuildKeyboardPicture(m_workingCopy.lines());
         try {
-            printCheatSheet(*printer, sheet, font(), nullptr);
+            printCheatSheet(*printer, sheet, font(), &picture);
         } catch (const Error&) {
             throw Error("Cannot create file " + localPath(target));
         }
