@@ -263,8 +263,10 @@ TEST_F(CheatSheetPrintTest, AFailedSaveLeavesWhatWasThereAsItWas)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(gameDir.path()))
         ++entries;
     EXPECT_EQ(entries, 3u) << "User.ini, its backup and the folder, and no half-made sheet";
+}
 
-    // A folder that may not be written: the older sheet stays.
+TEST_F(CheatSheetPrintTest, AFolderThatMayNotBeWrittenKeepsItsOlderSheet)
+{
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
     const std::string folder = gameDir.file("sheets");
