@@ -99,13 +99,3 @@ BENCHMARK(BuildSheetLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BuildPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LayOutSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintSheetToPdf)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

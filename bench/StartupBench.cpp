@@ -114,14 +114,3 @@ void StartProcessToFirstPaint(benchmark::State& state)
 BENCHMARK(StartBareWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartMainWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartProcessToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    // The probes started from here inherit it.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -233,13 +233,3 @@ void SwitchToLargestStandardPackWithSummonPage(benchmark::State& state)
 
 BENCHMARK(SwitchToLargestStandardPack)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchToLargestStandardPackWithSummonPage)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

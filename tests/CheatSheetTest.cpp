@@ -1,22 +1,16 @@
 #include "config/CheatSheet.h"
-#include "config/StringList.h"
+
+#include "Lines.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-StringList linesOf(std::initializer_list<const char*> lines)
-{
-    StringList list;
-    for (const char* line : lines)
-        list.append(line);
-    return list;
-}
-
 using Sheet = std::vector<std::string>;
 
 const Sheet kSpeechHeadings{"   My SPEECH Bindings", "", "   \"Key Press\"  =  \"Function\"", ""};
-const Sheet kMessageHeadings{"", "   My Custom Message Bindings", "", "   \"Key Press\"  =  \"SAY/TEAMSAY Message\"", ""};
+const Sheet kMessageHeadings{"", "   My Custom Message Bindings", "",
+                             "   \"Key Press\"  =  \"SAY/TEAMSAY Message\"", ""};
 const Sheet kSummonHeadings{"", "   My SUMMON Bindings", "", "   \"Key Press\"  =  \"SUMMON Command\"", ""};
 const Sheet kGenericHeadings{"", "   My Generic Bindings", "", "   \"Key Press\"  =  \"Command\"", ""};
 

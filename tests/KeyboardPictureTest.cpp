@@ -1,19 +1,11 @@
 #include "config/KeyboardPicture.h"
 
+#include "Lines.h"
 #include "TempDir.h"
-#include "config/StringList.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-StringList linesOf(std::initializer_list<const char*> lines)
-{
-    StringList list;
-    for (const char* line : lines)
-        list.append(line);
-    return list;
-}
 
 // The keys whose own name is name, left to right.
 std::vector<PictureKey> keysNamed(const KeyboardPicture& picture, const std::string& name)

@@ -23,19 +23,6 @@ std::string_view keyOf(std::string_view line)
     return at == std::string_view::npos ? std::string_view() : line.substr(0, at);
 }
 
-// The first word of a binding's value: the command it runs.
-std::string_view commandWordOf(std::string_view line)
-{
-    std::string_view value = afterFirst(line, '=', {});
-    size_t from = 0;
-    while (from < value.size() && text::isBlankOrControl(value[from]))
-        ++from;
-    size_t to = from;
-    while (to < value.size() && !text::isBlankOrControl(value[to]))
-        ++to;
-    return value.substr(from, to - from);
-}
-
 struct Section
 {
     bool blankLineFirst;
@@ -86,18 +73,18 @@ std::vector<std::string> BuildCheatSheet(const StringList& lines, const CheatShe
     for (const std::string& line : lines)
         hidden.push_back(line.empty() || line.front() == ';' ? std::string() : HideAdminLoginPasswords(line));
 
-    static const Section kSpeech{false, "   My SPEECH Bindings",
-                                 "   \"Key Press\"  =  \"Function\"", "SPEECH"};
+    static const Section kSpeech{false, "   My SPEECH Bindings", "   \"Key Press\"  =  \"Function\"",
+                                 "SPEECH"};
     static const Section kMessages{true, "   My Custom Message Bindings",
                                    "   \"Key Press\"  =  \"SAY/TEAMSAY Message\"", "SAY "};
-    static const Section kSummon{true, "   My SUMMON Bindings",
-                                 "   \"Key Press\"  =  \"SUMMON Command\"", "SUMMON"};
-    static const Section kGeneric{true, "   My Generic Bindings",
-                                  "   \"Key Press\"  =  \"Command\"", "ADMINLOGIN "};
+    static const Section kSummon{true, "   My SUMMON Bindings", "   \"Key Press\"  =  \"SUMMON Command\"",
+                                 "SUMMON"};
+    static const Section kGeneric{true, "   My Generic Bindings", "   \"Key Press\"  =  \"Command\"",
+                                  "ADMINLOGIN "};
 
     const auto phraseText = [](std::string_view line) { return afterFirst(line, ';', line); };
     const auto value = [](std::string_view line) { return afterFirst(line, '=', {}); };
-    const auto commandWord = [](std::string_view line) { return commandWordOf(line); };
+    const auto commandWord = [](std::string_view line) { return text::firstWord(afterFirst(line, '=', {})); };
 
     std::vector<std::string> sheet;
     if (sections.speech)

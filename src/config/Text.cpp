@@ -12,6 +12,17 @@ std::string upperCase(std::string_view s)
     return out;
 }
 
+std::string_view firstWord(std::string_view s)
+{
+    size_t begin = 0;
+    while (begin < s.size() && isBlankOrControl(s[begin]))
+        ++begin;
+    size_t end = begin;
+    while (end < s.size() && !isBlankOrControl(s[end]))
+        ++end;
+    return s.substr(begin, end - begin);
+}
+
 std::string_view trimmed(std::string_view s)
 {
     size_t begin = 0;

@@ -20,6 +20,8 @@ inline bool isBlankOrControl(char c)
 
 std::string upperCase(std::string_view s);
 std::string_view trimmed(std::string_view s);
+// The first run of characters that are neither blanks nor controls.
+std::string_view firstWord(std::string_view s);
 std::string trim(std::string_view s);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool startsWithIgnoreCase(std::string_view s, std::string_view prefix);

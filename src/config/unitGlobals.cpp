@@ -35,17 +35,6 @@ int decode(const std::string& indicator, const char* what)
     return static_cast<int>(n);
 }
 
-std::string_view firstWord(std::string_view mapping)
-{
-    size_t begin = 0;
-    while (begin < mapping.size() && text::isBlankOrControl(mapping[begin]))
-        ++begin;
-    size_t end = begin;
-    while (end < mapping.size() && !text::isBlankOrControl(mapping[end]))
-        ++end;
-    return mapping.substr(begin, end - begin);
-}
-
 bool containsText(std::string_view haystack, std::string_view needle)
 {
     return haystack.find(needle) != std::string_view::npos;
@@ -77,7 +66,7 @@ std::string ExtractFileDir(const std::string& path)
 
 MappingKind MappingKindOf(std::string_view mapping)
 {
-    const std::string_view word = firstWord(mapping);
+    const std::string_view word = text::firstWord(mapping);
     if (text::equalsIgnoreCase(word, "SPEECH"))
         return MappingKind::Speech;
     if (text::equalsIgnoreCase(word, "TEAMSAY"))

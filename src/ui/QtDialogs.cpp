@@ -69,11 +69,13 @@ bool QtDialogs::confirm(const QString& text, MessageKind kind)
     return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<QString> QtDialogs::openFile(const FileRequest& request)
+// The system's file dialog, opening or saving as told.
+static std::optional<QString> runFileDialog(QWidget* parent, const Dialogs::FileRequest& request,
+                                            QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parentWindow(), request.title, request.initialDirectory);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    QFileDialog dialog(parent, request.title, request.initialDirectory);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(mode);
     dialog.setNameFilters(
         {QStringLiteral("%1 (%2)").arg(request.filterName, request.filter), QStringLiteral("All files (*)")});
     dialog.setDefaultSuffix(request.defaultExtension);
@@ -84,19 +86,14 @@ std::optional<QString> QtDialogs::openFile(const FileRequest& request)
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
+std::optional<QString> QtDialogs::openFile(const FileRequest& request)
+{
+    return runFileDialog(parentWindow(), request, QFileDialog::AcceptOpen);
+}
+
 std::optional<QString> QtDialogs::saveFile(const FileRequest& request)
 {
-    QFileDialog dialog(parentWindow(), request.title, request.initialDirectory);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(
-        {QStringLiteral("%1 (%2)").arg(request.filterName, request.filter), QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(request.defaultExtension);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    return runFileDialog(parentWindow(), request, QFileDialog::AcceptSave);
 }
 
 std::optional<QString> QtDialogs::inputText(const InputRequest& request)

@@ -233,7 +233,8 @@ private:
     CheatSheetSections printSections() const;
     // Runs a cheat sheet job behind the Loading page captioned caption, then
     // brings the Acknowledge page back whether the job succeeded or not.
-    void runCheatSheetJob(const QString& caption, const std::function<void(const std::vector<std::string>&)>& job);
+    void runCheatSheetJob(const QString& caption,
+                          const std::function<void(const std::vector<std::string>&)>& job);
     // The speech panel list of a group (0 to 4), or none.
     QList<TBinderPanel*>* speechPanels(int group);
     // Builds a speech page's panels the first time it is needed and gives
@@ -324,12 +325,13 @@ public:
 
     QMenu *menuFile = nullptr, *menuView = nullptr, *menuOptions = nullptr, *menuTools = nullptr,
           *menuHelp = nullptr;
-    QAction *miOpenUserINI = nullptr, *menuPrint = nullptr, *menuSaveCheatSheetAsPdf = nullptr, *miAllowSpeechBindingsToPrint = nullptr,
-            *miAllowSummonBindingsToPrint = nullptr, *miAllowCustomMessageBindingsToPrint = nullptr,
-            *miAllowGenericBindingsToPrint = nullptr, *miExit = nullptr, *menuShowUserINIPage = nullptr,
-            *menuOnlyShowKeyMappings = nullptr, *menuShowEntireINIFile = nullptr,
-            *menuShowCustomMessagesPage = nullptr, *menuAllowBossSkinUT = nullptr,
-            *menuAutoWeaponSwitching = nullptr, *menuSyncCTFCommands = nullptr,
-            *menuSyncMessageCommands = nullptr, *menuAdminLoginWizard = nullptr, *miAutoConnectIP = nullptr,
-            *menuAbout = nullptr, *menuShowReadMe = nullptr, *menuShowFAQs = nullptr;
+    QAction *miOpenUserINI = nullptr, *menuPrint = nullptr, *menuSaveCheatSheetAsPdf = nullptr,
+            *miAllowSpeechBindingsToPrint = nullptr, *miAllowSummonBindingsToPrint = nullptr,
+            *miAllowCustomMessageBindingsToPrint = nullptr, *miAllowGenericBindingsToPrint = nullptr,
+            *miExit = nullptr, *menuShowUserINIPage = nullptr, *menuOnlyShowKeyMappings = nullptr,
+            *menuShowEntireINIFile = nullptr, *menuShowCustomMessagesPage = nullptr,
+            *menuAllowBossSkinUT = nullptr, *menuAutoWeaponSwitching = nullptr,
+            *menuSyncCTFCommands = nullptr, *menuSyncMessageCommands = nullptr,
+            *menuAdminLoginWizard = nullptr, *miAutoConnectIP = nullptr, *menuAbout = nullptr,
+            *menuShowReadMe = nullptr, *menuShowFAQs = nullptr;
 };

@@ -105,7 +105,8 @@ void TfrmMain::menuPrintClick()
         return;
     }
     runCheatSheetJob(QStringLiteral("Printing..."), [this](const std::vector<std::string>& sheet) {
-        const std::unique_ptr<QPrinter> printer = m_printerSource ? m_printerSource() : systemDefaultPrinter();
+        const std::unique_ptr<QPrinter> printer =
+            m_printerSource ? m_printerSource() : systemDefaultPrinter();
         if (!printer) {
             throw Error(QPrinterInfo::availablePrinterNames().isEmpty()
                             ? "No printer is installed, so the cheat sheet cannot be printed.\n\r\n\r"

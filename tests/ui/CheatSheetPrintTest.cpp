@@ -25,13 +25,15 @@ QString popplerOutput(const QString& tool, QStringList arguments)
     QProcess process;
     process.start(tool, arguments);
     EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QString pdfText(const std::string& pdf)
 {
-    return popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), qs(pdf), QStringLiteral("-")});
+    return popplerOutput(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-layout"), qs(pdf), QStringLiteral("-")});
 }
 
 // The text of every page, in page order.
@@ -137,7 +139,8 @@ TEST_F(CheatSheetPrintTest, ALongSheetBreaksIntoPagesAndALongLineWraps)
     IniFile copy(workingCopyPath());
     std::vector<std::pair<std::string, std::string>> many;
     for (int i = 0; i < 120; ++i)
-        many.emplace_back("Unknown" + std::to_string(1000 + i), "say message number " + std::to_string(1000 + i));
+        many.emplace_back("Unknown" + std::to_string(1000 + i),
+                          "say message number " + std::to_string(1000 + i));
     copy.WriteStrings("Engine.Input", many);
     std::string longMessage = "say";
     for (int i = 0; i < 60; ++i)
@@ -154,8 +157,7 @@ TEST_F(CheatSheetPrintTest, ALongSheetBreaksIntoPagesAndALongLineWraps)
     for (const QString& page : pages) {
         for (const QString& line : textLines(page)) {
             if (line.contains(QStringLiteral("= say message number"))) {
-                EXPECT_EQ(line,
-                          QStringLiteral("Unknown%1 = say message number %1").arg(next));
+                EXPECT_EQ(line, QStringLiteral("Unknown%1 = say message number %1").arg(next));
                 ++next;
             }
         }
@@ -200,8 +202,9 @@ TEST_F(CheatSheetPrintTest, TheSwitchesChooseTheSectionsAndAreKeptAtOnce)
 
     window.reset();
     start();
-    for (QAction* entry : {window->miAllowSpeechBindingsToPrint, window->miAllowSummonBindingsToPrint,
-                           window->miAllowCustomMessageBindingsToPrint, window->miAllowGenericBindingsToPrint})
+    for (QAction* entry :
+         {window->miAllowSpeechBindingsToPrint, window->miAllowSummonBindingsToPrint,
+          window->miAllowCustomMessageBindingsToPrint, window->miAllowGenericBindingsToPrint})
         EXPECT_FALSE(entry->isChecked()) << entry->objectName().toStdString();
 }
 
@@ -221,7 +224,8 @@ TEST_F(CheatSheetPrintTest, WithoutAPrinterTheErrorSaysSoAndTheWindowComesBack)
         printer->setOutputFileName(qs(programDir.file("no-such-folder/printed.pdf")));
         return printer;
     });
-    dialogs.message(Dialogs::MessageKind::Error, qs("Cannot create file " + programDir.file("no-such-folder/printed.pdf")));
+    dialogs.message(Dialogs::MessageKind::Error,
+                    qs("Cannot create file " + programDir.file("no-such-folder/printed.pdf")));
     ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
     expectWindowRestored();
 }
