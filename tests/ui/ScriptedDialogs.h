@@ -65,7 +65,7 @@ public:
     bool confirm(const QString& text, MessageKind kind) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> inputText(const InputRequest& request) override;
-    void showWelcome() override;
+    void showWelcome(const QString& foundFile) override;
     void showAbout(TfrmMain& window) override;
     std::optional<QString> captureKey() override;
     std::optional<QString> inputPassword(const QString& caption, const QString& label,
