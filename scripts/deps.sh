@@ -6,6 +6,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsodium-dev fonts-dejavu-core
     xvfb openbox xdotool
+    dpkg-dev
 )
 
 install_missing_packages() {
