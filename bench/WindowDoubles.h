@@ -21,7 +21,7 @@ public:
     {
         return std::nullopt;
     }
-    void showWelcome() override {}
+    void showWelcome(const QString&) override {}
     void showAbout(TfrmMain&) override {}
     std::optional<QString> captureKey() override { return std::nullopt; }
 };

@@ -7,6 +7,7 @@ packages=(
     libsodium-dev fonts-dejavu-core
     xvfb openbox xdotool
     poppler-utils
+    dpkg-dev
 )
 
 install_missing_packages() {

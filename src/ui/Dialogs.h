@@ -56,8 +56,9 @@ public:
     // nothing when cancelled. The preset is never shown in clear.
     virtual std::optional<QString> inputPassword(const QString& caption, const QString& label,
                                                  const QString& preset) = 0;
-    // The first-run welcome dialog; returns when it is closed.
-    virtual void showWelcome() = 0;
+    // The first-run welcome dialog; returns when it is closed. foundFile is
+    // the player's User.ini that was found, or empty.
+    virtual void showWelcome(const QString& foundFile) = 0;
     // The about box, which may unlock the window's summon page.
     virtual void showAbout(TfrmMain& window) = 0;
     // The key capture dialog: the game's name of the key, mouse button or

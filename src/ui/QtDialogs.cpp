@@ -116,9 +116,9 @@ std::optional<QString> QtDialogs::inputPassword(const QString& caption, const QS
     return dialog.password();
 }
 
-void QtDialogs::showWelcome()
+void QtDialogs::showWelcome(const QString& foundFile)
 {
-    TfrmOpeningDialog dialog(parentWindow());
+    TfrmOpeningDialog dialog(foundFile, parentWindow());
     dialog.exec();
 }
 

@@ -14,7 +14,7 @@ public:
     std::optional<QString> inputText(const InputRequest& request) override;
     std::optional<QString> inputPassword(const QString& caption, const QString& label,
                                          const QString& preset) override;
-    void showWelcome() override;
+    void showWelcome(const QString& foundFile) override;
     void showAbout(TfrmMain& window) override;
     std::optional<QString> captureKey() override;
 };

@@ -1,5 +1,6 @@
 #include "ui/TfrmMain.h"
 
+#include "platform/Paths.h"
 #include "ui/Latin1.h"
 #include "ui/PhrasePanelClass.h"
 #include "ui/ProgramIcon.h"
@@ -51,9 +52,13 @@ QFont boldFont(QFont font)
 } // namespace
 
 TfrmMain::TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection,
-                   platform::ProgramLauncher& launcher, const std::string& executablePath, QWidget* parent)
+                   platform::ProgramLauncher& launcher, const std::string& executablePath,
+                   const std::string& programDirectory, QWidget* parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_controlFileDialogs(dialogs), m_protection(protection),
-      m_launcher(launcher), m_programDirectory(ProgramDirectory(executablePath)),
+      m_launcher(launcher),
+      m_programDirectory(programDirectory.empty() ? ProgramDirectory(executablePath) : programDirectory),
+      m_executableDirectory(ProgramDirectory(executablePath)),
+      m_shippedTextFolder(platform::shippedTextFolder(executablePath)),
       m_baseName(ProgramBaseName(executablePath)), m_workingCopy(m_programDirectory)
 {
     m_dialogs.setParentWindow(this);
@@ -531,17 +536,19 @@ void TfrmMain::FormCreate()
     guarded([this] { LoadFaqs(); });
     guarded([this] {
         EnsureStandardVoiceFiles(m_programDirectory, m_controlFileDialogs);
-        VoicePackCatalogue catalogue = LoadVoicePackCatalogue(m_programDirectory, m_controlFileDialogs);
+        // Custom packs installed beside the program are read where they are.
+        VoicePackCatalogue catalogue =
+            LoadVoicePackCatalogue(m_programDirectory, m_controlFileDialogs, m_executableDirectory);
         ControlFileList = std::move(catalogue.ControlFileList);
         VoicePackList = std::move(catalogue.VoicePackList);
         for (const std::string& item : catalogue.voicePackItems)
             cbVoicePacks->addItem(q(item));
         cbVoicePacks->setCurrentIndex(-1);
     });
-    guarded([this] {
-        m_settings->writeDateTime(settings::LastRunDate, std::time(nullptr));
-        chooseUserConfigurationAtStartup();
-    });
+    // A settings file that cannot be written must not keep the player from
+    // choosing User.ini: the error box is shown and start-up goes on.
+    guarded([this] { m_settings->writeDateTime(settings::LastRunDate, std::time(nullptr)); });
+    guarded([this] { chooseUserConfigurationAtStartup(); });
     guarded([this] { ReadSettings(); });
     SetScrollSteps();
     SetControlHints();

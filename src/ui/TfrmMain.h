@@ -53,10 +53,12 @@ class TfrmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    // executablePath decides the program directory and the settings file name.
+    // executablePath decides the settings file name and, unless
+    // programDirectory is given, the program directory. Voice control files
+    // beside the executable are read too, shipped texts found from it copied.
     TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection,
              platform::ProgramLauncher& launcher, const std::string& executablePath,
-             QWidget* parent = nullptr);
+             const std::string& programDirectory = {}, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // Program-wide state other parts of the program work with.
@@ -269,6 +271,8 @@ private:
     const platform::DataProtection& m_protection;
     platform::ProgramLauncher& m_launcher;
     std::string m_programDirectory;
+    std::string m_executableDirectory;
+    std::string m_shippedTextFolder;
     std::string m_baseName;
     std::unique_ptr<SettingsFile> m_settings;
     WorkingCopy m_workingCopy;

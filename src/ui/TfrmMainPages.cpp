@@ -39,6 +39,17 @@ QString pageText(const std::string& text)
 
 void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
 {
+    // An installed program ships its texts apart from the program folder;
+    // the first start copies them in, and the player's copy is kept after.
+    if (m_shippedTextFolder != m_programDirectory &&
+        !fileio::findFileIgnoringCase(m_programDirectory, fileName)) {
+        if (const std::optional<std::string> shipped =
+                fileio::findFileIgnoringCase(m_shippedTextFolder, fileName)) {
+            StringList lines;
+            lines.LoadFromFile(m_shippedTextFolder + *shipped);
+            lines.SaveToFile(m_programDirectory + fileName);
+        }
+    }
     std::vector<std::string> found;
     FindFilesRecursive(found, m_programDirectory, fileName);
     // The program's own files are found in any letter case (README.TXT too).

@@ -50,10 +50,12 @@ void TfrmMain::chooseUserConfigurationAtStartup()
         return;
     }
 
-    m_dialogs.showWelcome();
+    const platform::FirstRunFolder start = platform::findFirstRunFolder(platform::homeFolder());
+    m_dialogs.showWelcome(qPath(start.userIni));
     m_openDialog.title = QStringLiteral("Please locate your Unreal Tournament user configuration file.");
-    m_openDialog.initialDirectory = qPath(platform::defaultGameSystemDirectory());
-    m_openDialog.fileName = QStringLiteral("User.ini");
+    m_openDialog.initialDirectory = qPath(start.folder);
+    m_openDialog.fileName =
+        start.userIni.empty() ? QStringLiteral("User.ini") : qPath(ExtractFileName(start.userIni));
     const std::optional<QString> picked = m_dialogs.openFile(m_openDialog);
     if (!picked) {
         showWarning(QStringLiteral("All functionality is disabled until the Unreal Tournament user "

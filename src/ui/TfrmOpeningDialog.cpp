@@ -15,7 +15,7 @@ const QString kExampleLocation = QStringLiteral("~/.utpg/System/User.ini");
 
 } // namespace
 
-TfrmOpeningDialog::TfrmOpeningDialog(QWidget* parent)
+TfrmOpeningDialog::TfrmOpeningDialog(const QString& foundFile, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmOpeningDialog"));
@@ -42,7 +42,11 @@ TfrmOpeningDialog::TfrmOpeningDialog(QWidget* parent)
     locate->setAlignment(Qt::AlignCenter);
     // The example names the player's own system; the path stands on a line
     // of its own, so it is never broken in the middle.
-    auto* example = new QLabel(QStringLiteral("Example of Location:\n") + kExampleLocation, box);
+    auto* example =
+        new QLabel(foundFile.isEmpty() ? QStringLiteral("Example of Location:\n") + kExampleLocation
+                                       : QStringLiteral("Found your User.ini:\n") + foundFile +
+                                             QStringLiteral("\nThe file dialog opens on it."),
+                   box);
     example->setObjectName(QStringLiteral("lblExample"));
     example->setAlignment(Qt::AlignCenter);
     QFont small = example->font();

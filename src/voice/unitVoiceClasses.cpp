@@ -25,10 +25,13 @@ int VoicePackCatalogue::indexOfVoice(const std::string& voice) const
     return -1;
 }
 
-VoicePackCatalogue LoadVoicePackCatalogue(const std::string& programDirectory, ControlFileDialogs& dialogs)
+VoicePackCatalogue LoadVoicePackCatalogue(const std::string& programDirectory, ControlFileDialogs& dialogs,
+                                          const std::string& otherFolder)
 {
     VoicePackCatalogue catalogue;
     FindFilesRecursive(catalogue.ControlFileList, programDirectory, "*.vc");
+    if (!otherFolder.empty() && otherFolder != programDirectory)
+        FindFilesRecursive(catalogue.ControlFileList, otherFolder, "*.vc");
     if (catalogue.ControlFileList.empty()) {
         dialogs.showError("No Voice Control files found!");
         return catalogue;

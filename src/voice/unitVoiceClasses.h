@@ -11,6 +11,8 @@ class ControlFileDialogs;
 inline constexpr std::string_view kDefaultVoice = "BotPack.VoiceMaleOne";
 
 // Reads every voice control file ("*.vc", any letter case) in programDirectory
-// and below it, in search order. Each file's problems, and a search that
+// and below it, in search order, then those in otherFolder and below it
+// when that is another folder. Each file's problems, and a search that
 // finds none, are reported through dialogs.
-VoicePackCatalogue LoadVoicePackCatalogue(const std::string& programDirectory, ControlFileDialogs& dialogs);
+VoicePackCatalogue LoadVoicePackCatalogue(const std::string& programDirectory, ControlFileDialogs& dialogs,
+                                          const std::string& otherFolder = {});

@@ -51,7 +51,7 @@ public:
     {
         return m_script.inputPassword(caption, label, preset);
     }
-    void showWelcome() override { m_script.showWelcome(); }
+    void showWelcome(const QString& foundFile) override { m_script.showWelcome(foundFile); }
     void showAbout(TfrmMain& window) override { m_script.showAbout(window); }
     std::optional<QString> captureKey() override
     {

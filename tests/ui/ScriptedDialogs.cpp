@@ -147,9 +147,9 @@ std::optional<QString> ScriptedDialogs::inputText(const InputRequest& request)
     return step ? step->answer : std::nullopt;
 }
 
-void ScriptedDialogs::showWelcome()
+void ScriptedDialogs::showWelcome(const QString& foundFile)
 {
-    m_shown.push_back({Type::Welcome, MessageKind::Plain, {}, {}, {}});
+    m_shown.push_back({Type::Welcome, MessageKind::Plain, foundFile, {}, {}});
     take(Type::Welcome, {});
 }
 

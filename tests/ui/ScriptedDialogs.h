@@ -68,7 +68,7 @@ public:
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QString> inputText(const InputRequest& request) override;
-    void showWelcome() override;
+    void showWelcome(const QString& foundFile) override;
     void showAbout(TfrmMain& window) override;
     std::optional<QString> captureKey() override;
     std::optional<QString> inputPassword(const QString& caption, const QString& label,

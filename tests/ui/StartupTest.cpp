@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ScopedEnv.h"
 #include "config/StringList.h"
 #include "voice/unitControlFileGenerator.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -76,6 +78,81 @@ TEST_F(StartupTest, FirstStartWritesItsOwnFilesIntoAnEmptyProgramFolder)
     EXPECT_FALSE(settingsFile().ReadString("Tessavox", "LastRunDate", "").empty());
     EXPECT_EQ(window->cbVoicePacks->count(), 8);
     EXPECT_EQ(window->VoicePackList.size(), 8u);
+}
+
+// An install the player cannot write to: the program folder is the data
+// folder, the executable's folder is only read.
+TEST_F(StartupTest, ProgramFolderApartFromTheExecutableTakesEveryFileAndReadsCustomPacksBesideIt)
+{
+    TempDir install;
+    fs::create_directories(install.file("bin"));
+    fs::create_directories(install.file("share/tessavox"));
+    const std::string custom = "[voicePack]\r\nvoice=BotPack.VoiceBartSimpson\r\ndisplayName=Bart\r\n";
+    writeBytes(install.file("bin/Bart.vc"), custom);
+    writeBytes(install.file("share/tessavox/readme.txt"), "Shipped read me\nsecond line\n");
+    writeBytes(install.file("share/tessavox/FAQS.txt"), "Shipped FAQs\n");
+    const auto startInstalled = [this, &install] {
+        dialogs.welcome().openFile(std::nullopt).message(Dialogs::MessageKind::Warning, kFirstRunCancelled);
+        window = std::make_unique<TfrmMain>(dialogs, protection, launcher, install.file("bin/tessavox"),
+                                            programDir.path());
+        window->show();
+    };
+
+    startInstalled();
+    for (const char* name : {"tessavox.INI", "MaleVoiceOne.VC", "CowVoice.VC"})
+        EXPECT_TRUE(exists(programDir.file(name))) << name;
+    EXPECT_EQ(readBytes(programDir.file("readme.txt")), "Shipped read me\r\nsecond line\r\n");
+    EXPECT_EQ(window->memoReadme->toPlainText(), "Shipped read me\nsecond line");
+    EXPECT_EQ(readBytes(programDir.file("FAQS.txt")), "Shipped FAQs\r\n");
+    EXPECT_EQ(window->VoicePackList.size(), 9u);
+    EXPECT_EQ(window->cbVoicePacks->itemText(8), "Bart");
+    std::vector<std::string> besideProgram;
+    for (const auto& entry : fs::directory_iterator(install.file("bin")))
+        besideProgram.push_back(entry.path().filename().string());
+    EXPECT_EQ(besideProgram, std::vector<std::string>{"Bart.vc"});
+    EXPECT_EQ(readBytes(install.file("bin/Bart.vc")), custom);
+
+    // The player's own copy of a text is kept at the next start.
+    window.reset();
+    writeBytes(programDir.file("readme.txt"), "My notes\r\n");
+    startInstalled();
+    EXPECT_EQ(window->memoReadme->toPlainText(), "My notes");
+}
+
+TEST_F(StartupTest, FirstRunWelcomeNamesTheUserIniFoundAndTheFileDialogOpensOnIt)
+{
+    TempDir home;
+    ScopedEnv homeVariable("HOME", home.path());
+    fs::create_directories(home.file(".utpg/System"));
+    writeBytes(home.file(".utpg/System/User.ini"), readBytes(sampleUserIniPath()));
+    dialogs.welcome().openFile(std::nullopt).message(Dialogs::MessageKind::Warning, kFirstRunCancelled);
+    start();
+
+    EXPECT_EQ(dialogs.shown()[0].text.toStdString(), home.file(".utpg/System/User.ini"));
+    EXPECT_EQ(dialogs.shown()[1].file.initialDirectory.toStdString(), home.file(".utpg/System"));
+    EXPECT_EQ(dialogs.shown()[1].file.fileName, "User.ini");
+
+    // Nothing found: the welcome shows its example and the dialog opens at home.
+    window.reset();
+    fs::remove(home.file(".utpg/System/User.ini"));
+    dialogs.welcome().openFile(std::nullopt).message(Dialogs::MessageKind::Warning, kFirstRunCancelled);
+    start();
+    EXPECT_EQ(dialogs.shown()[3].text, "");
+    EXPECT_EQ(dialogs.shown()[4].file.initialDirectory.toStdString(), home.path());
+}
+
+TEST_F(StartupTest, SettingsFileThatCannotBeWrittenStillLetsThePlayerChooseUserIni)
+{
+    writeBytes(settingsPath(), "[Tessavox]\r\n");
+    fs::permissions(settingsPath(), fs::perms::owner_read);
+    const std::string path = installSampleUserIni();
+    const QString unwritable = QString::fromStdString("Unable to write to " + settingsPath());
+    // The pick cannot be remembered either; that is said, and nothing loads.
+    dialogs.message(Dialogs::MessageKind::Error, unwritable)
+        .welcome()
+        .openFile(QString::fromStdString(path))
+        .message(Dialogs::MessageKind::Error, unwritable);
+    start();
 }
 
 TEST_F(StartupTest, FirstRunWithAPickedFileLoadsItAndRemembersIt)

@@ -1,0 +1,134 @@
+#include "platform/Paths.h"
+
+#include "TempDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// chooseProgramFolder as a player who cannot write to executableFolder. Root
+// writes anywhere, so a test run as root asks from a child process that runs
+// as nobody; the folders it must reach are opened to everyone for that.
+std::string chooseFromReadOnlyFolder(const TempDir& dir, const std::string& executableFolder,
+                                     const std::string& dataFolder)
+{
+    fs::permissions(executableFolder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read |
+                                          fs::perms::others_exec);
+    if (::geteuid() != 0)
+        return platform::chooseProgramFolder(executableFolder, dataFolder);
+
+    fs::permissions(dir.path(), fs::perms::all);
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(2);
+        const std::string chosen = platform::chooseProgramFolder(executableFolder, dataFolder);
+        const bool written = ::write(fds[1], chosen.data(), chosen.size()) == ssize_t(chosen.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(fds[1]);
+    std::string chosen;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        chosen.append(buffer, size_t(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    return chosen;
+}
+
+void makeFolder(const std::string& path)
+{
+    fs::create_directories(path);
+}
+
+} // namespace
+
+TEST(ProgramFolderTest, WritableExecutableFolderStaysTheProgramFolder)
+{
+    TempDir dir;
+    makeFolder(dir.file("bin"));
+    const std::string data = dir.file("share/tessavox");
+
+    EXPECT_EQ(platform::chooseProgramFolder(dir.file("bin"), data), dir.file("bin/"));
+    EXPECT_FALSE(fs::exists(data)) << "a portable copy makes no data folder";
+    EXPECT_TRUE(fs::is_empty(dir.file("bin"))) << "the write probe is left behind";
+}
+
+TEST(ProgramFolderTest, ReadOnlyExecutableFolderUsesTheDataFolder)
+{
+    // A first start makes the data folder; a later one keeps what it holds.
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "existing data folder" : "no data folder");
+        TempDir dir;
+        makeFolder(dir.file("usr/bin"));
+        const std::string data = dir.file("home/.local/share/tessavox");
+        if (existing) {
+            makeFolder(data);
+            writeBytes(data + "/tessavox.INI", "[Tessavox]\r\nUTSystemDir=/games\r\n");
+        }
+
+        EXPECT_EQ(chooseFromReadOnlyFolder(dir, dir.file("usr/bin"), data), data + "/");
+        EXPECT_TRUE(fs::is_directory(data));
+        EXPECT_TRUE(fs::is_empty(dir.file("usr/bin")));
+        if (existing) {
+            EXPECT_EQ(readBytes(data + "/tessavox.INI"), "[Tessavox]\r\nUTSystemDir=/games\r\n");
+        }
+    }
+}
+
+TEST(FirstRunFolderTest, LooksForTheGameInOrder)
+{
+    const std::string own = ".utpg/System";
+    const std::string community = ".local/share/OldUnreal/UnrealTournament/System";
+    const std::string usual = "UnrealTournament/System";
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> folders, files;
+        std::string folder, userIni; // relative to home; "" is home itself
+    };
+    const Case cases[] = {
+        {"the player's own User.ini first",
+         {own, community, usual},
+         {own + "/User.ini", community + "/User.ini"},
+         own,
+         own + "/User.ini"},
+        {"found in the letter case the game wrote", {own}, {own + "/user.ini"}, own, own + "/user.ini"},
+        {"the own folder counts only with a User.ini in it",
+         {own, community, usual},
+         {community + "/User.ini"},
+         community,
+         community + "/User.ini"},
+        {"the community game without a User.ini yet", {own, community, usual}, {}, community, ""},
+        {"a game in a usual place", {own, usual}, {usual + "/User.ini"}, usual, usual + "/User.ini"},
+        {"nothing found", {own}, {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir home;
+        for (const std::string& folder : c.folders)
+            makeFolder(home.file(folder));
+        for (const std::string& file : c.files)
+            writeBytes(home.file(file), "[DefaultPlayer]\r\n");
+
+        const platform::FirstRunFolder found = platform::findFirstRunFolder(home.path());
+        EXPECT_EQ(found.folder, c.folder.empty() ? home.path() : home.file(c.folder));
+        EXPECT_EQ(found.userIni, c.userIni.empty() ? "" : home.file(c.userIni));
+    }
+}
