@@ -206,6 +206,9 @@ TEST_F(RemoveOtherKeysTest, ReadOnlyFileReportsTheWriteError)
 
 TEST_F(RemoveOtherKeysTest, FileThatCannotBeReadIsReportedNotTakenForEmpty)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the unreadable file is a link to /proc/self/mem";
+#endif
     // /proc/self/mem opens for anyone, root included, and fails when read
     // from its start.
     const std::string link = dir.file("mem.ini");

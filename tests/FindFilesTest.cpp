@@ -12,16 +12,16 @@ TEST(FindFilesTest, OwnFilesComeFirstThenEachSubfolderTreeAndDotFoldersAreSkippe
     TempDir dir;
     const std::string root = dir.path();
     for (const char* folder : {"sub/deeper", "another", ".hidden", "folder.vc"})
-        fs::create_directories(root + folder);
+        fs::create_directories(dir.file(folder));
     for (const char* file : {"b.vc", "A.VC", ".dotted.vc", "notes.vcx", "sub/B.vc", "sub/deeper/D.Vc",
                              "another/E.vc", ".hidden/C.vc"})
-        writeBytes(root + file, "");
+        writeBytes(dir.file(file), "");
 
     std::vector<std::string> found{"kept"};
     FindFilesRecursive(found, root.substr(0, root.size() - 1), "*.vc");
-    EXPECT_EQ(found,
-              (std::vector<std::string>{"kept", root + ".dotted.vc", root + "A.VC", root + "b.vc",
-                                        root + "another/E.vc", root + "sub/B.vc", root + "sub/deeper/D.Vc"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"kept", dir.file(".dotted.vc"), dir.file("A.VC"),
+                                               dir.file("b.vc"), dir.file("another/E.vc"),
+                                               dir.file("sub/B.vc"), dir.file("sub/deeper/D.Vc")}));
 }
 
 TEST(FindFilesTest, MissingFolderAddsNothingAndLinkLoopsEnd)
@@ -30,6 +30,9 @@ TEST(FindFilesTest, MissingFolderAddsNothingAndLinkLoopsEnd)
     std::vector<std::string> found;
     FindFilesRecursive(found, dir.file("missing"), "*");
     EXPECT_TRUE(found.empty());
+#ifdef _WIN32
+    GTEST_SKIP() << "making a symbolic link needs a privilege on Windows";
+#endif
 
     fs::create_directory(dir.file("loop"));
     fs::create_directory_symlink(dir.path(), dir.file("loop/back"));
@@ -65,6 +68,9 @@ TEST(FindFilesTest, MasksMatchTheWholeNameIgnoringCase)
 
 TEST(FindFilesTest, FileIgnoringCasePrefersTheExactNameAndTakesRegularFilesOnly)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "names that differ in letter case alone cannot share a folder on Windows";
+#endif
     TempDir dir;
     const std::string folder = dir.path().substr(0, dir.path().size() - 1);
     writeBytes(dir.file("readme.TXT"), "");
@@ -79,4 +85,16 @@ TEST(FindFilesTest, FileIgnoringCasePrefersTheExactNameAndTakesRegularFilesOnly)
     EXPECT_EQ(fileio::findFileIgnoringCase(folder, "faqs.txt"), "FAQS.TXT");
     EXPECT_EQ(fileio::findFileIgnoringCase(folder, "readme.txt.bak"), std::nullopt);
     EXPECT_EQ(fileio::findFileIgnoringCase(dir.file("missing"), "readme.txt"), std::nullopt);
+}
+
+// The name is reported as the folder lists it, whatever the case asked for,
+// so that a rewrite keeps it.
+TEST(FindFilesTest, FileIgnoringCaseReportsTheNameAsWritten)
+{
+    TempDir dir;
+    writeBytes(dir.file("ReadMe.TXT"), "");
+    fs::create_directory(dir.file("faqs.txt"));
+    for (const char* asked : {"readme.txt", "README.TXT", "ReadMe.TXT"})
+        EXPECT_EQ(fileio::findFileIgnoringCase(dir.path(), asked), "ReadMe.TXT") << asked;
+    EXPECT_EQ(fileio::findFileIgnoringCase(dir.path(), "FAQS.TXT"), std::nullopt);
 }

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -295,6 +297,9 @@ TEST_F(IniFileTest, WriteToAReadOnlyFileIsRefusedAndLeavesItUnchanged)
 // an I/O error when read from its start, an address no process has mapped.
 TEST_F(IniFileTest, WritesRefuseAFileThatExistsButCannotBeReadAndReadsGiveTheDefault)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "unreadable files are made with POSIX permissions and a link to /proc/self/mem";
+#else
     const std::string unreadable = dir.file("unreadable.ini");
     writeBytes(unreadable, "; keep me\r\n[S]\r\nK=v\r\n");
     fs::permissions(unreadable, fs::perms::owner_write, fs::perm_options::replace);
@@ -330,6 +335,7 @@ TEST_F(IniFileTest, WritesRefuseAFileThatExistsButCannotBeReadAndReadsGiveTheDef
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path()))
         ++entries;
     EXPECT_EQ(entries, 2u);
+#endif
 }
 
 TEST_F(IniFileTest, LineBreaksInNamesOrValuesAreRefusedAndNothingIsWritten)
@@ -384,6 +390,9 @@ TEST_F(IniFileTest, WriteFailuresNameTheFileAndLeaveNoTemporaryFiles)
 
 TEST_F(IniFileTest, ReplacedFileKeepsItsPermissionsAndLinks)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX permissions and symbolic links; Windows keeps the file's attributes (FileIoTest)";
+#endif
     writeBytes(path, "[S]\r\nK=v\r\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read,
                     fs::perm_options::replace);

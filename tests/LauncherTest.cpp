@@ -24,11 +24,18 @@ class LauncherTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+#ifdef _WIN32
+        GTEST_SKIP()
+            << "the search for a native game, and wine, are the Linux launcher's; Windows asks the shell";
+#endif
         fs::create_directories(dir.file("game/System"));
         fs::create_directories(dir.file("bin"));
     }
 
-    std::string systemFolder() const { return dir.file("game/System"); }
+    std::string systemFolder() const
+    {
+        return dir.file("game/System");
+    }
 
     // A stand-in program that records the file run, its working folder and
     // its arguments, one per line. It names /bin/mv in full because PATH
@@ -160,4 +167,52 @@ TEST_F(LauncherTest, AMissingGameListsEveryPlaceLookedAt)
         launcher->StartProgram("UnrealTournament.exe", "", "", true);
     EXPECT_EQ(outcome.result, Result::FileNotFound);
     EXPECT_EQ(outcome.searched, community);
+}
+
+// The Windows launcher on a small program that records how it was started.
+class ShellLauncherTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+#ifndef _WIN32
+        GTEST_SKIP() << "the shell starts the game on Windows";
+#else
+        fs::create_directories(system);
+        probe = TESSAVOX_LAUNCH_PROBE;
+#endif
+    }
+
+    std::string waitForRun() const
+    {
+        const std::string ran = system + "\\ran.txt";
+        for (int i = 0; i < 400 && !exists(ran); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        return exists(ran) ? readBytes(ran) : std::string();
+    }
+
+    TempDir dir;
+    const std::string system = dir.file("game\\System");
+    std::string probe;
+    std::unique_ptr<platform::ProgramLauncher> launcher = platform::createSystemLauncher();
+};
+
+TEST_F(ShellLauncherTest, StartsTheGameInItsFolderWithTheAddressAsOneArgument)
+{
+    fs::copy_file(probe, system + "\\UnrealTournament.exe");
+    const platform::ProgramLauncher::Outcome outcome =
+        launcher->StartProgram("UnrealTournament.exe", "10.0.0.5:7777 \"-evil", system, false);
+    EXPECT_EQ(outcome.result, Result::Started);
+    EXPECT_TRUE(outcome.searched.empty());
+    EXPECT_EQ(waitForRun(), system + "\n[//10.0.0.5:7777 -evil/]\n");
+}
+
+TEST_F(ShellLauncherTest, TellsAMissingGameFromOneThatCannotStart)
+{
+    EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "", system, false).result, Result::FileNotFound);
+    EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "", dir.file("missing\\System"), false).result,
+              Result::FileNotFound);
+
+    writeBytes(system + "\\UnrealTournament.exe", "not a program");
+    EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "", system, false).result, Result::Failed);
 }

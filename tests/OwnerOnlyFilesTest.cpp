@@ -80,4 +80,11 @@ TEST(OwnerOnlyFilesTest, TheWorkingCopyAndVoiceMapFilesAreTheOwnersAlone)
     EXPECT_EQ(permsOf(copy.FileName()), kOwnerOnly);
 }
 
+#else
+
+TEST(OwnerOnlyFilesTest, OwnerOnlyIsAPosixMatter)
+{
+    GTEST_SKIP() << "Windows gives a new file its folder's access list: no group or other rights to take back";
+}
+
 #endif

@@ -5,13 +5,20 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
+
+#ifdef _WIN32
+const std::string kSeparator = "\\";
+#else
+const std::string kSeparator = "/";
 
 constexpr uid_t kNobody = 65534;
 
@@ -51,6 +58,7 @@ std::string chooseFromReadOnlyFolder(const TempDir& dir, const std::string& exec
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
     return chosen;
 }
+#endif
 
 void makeFolder(const std::string& path)
 {
@@ -65,13 +73,18 @@ TEST(ProgramFolderTest, WritableExecutableFolderStaysTheProgramFolder)
     makeFolder(dir.file("bin"));
     const std::string data = dir.file("share/tessavox");
 
-    EXPECT_EQ(platform::chooseProgramFolder(dir.file("bin"), data), dir.file("bin/"));
+    EXPECT_EQ(platform::chooseProgramFolder(dir.file("bin"), data), dir.file("bin") + kSeparator);
+    EXPECT_EQ(platform::chooseProgramFolder(dir.file("bin") + kSeparator, data),
+              dir.file("bin") + kSeparator);
     EXPECT_FALSE(fs::exists(data)) << "a portable copy makes no data folder";
     EXPECT_TRUE(fs::is_empty(dir.file("bin"))) << "the write probe is left behind";
 }
 
 TEST(ProgramFolderTest, ReadOnlyExecutableFolderUsesTheDataFolder)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a read-only folder is made with POSIX permissions and a process running as another user";
+#else
     // A first start makes the data folder; a later one keeps what it holds.
     for (const bool existing : {false, true}) {
         SCOPED_TRACE(existing ? "existing data folder" : "no data folder");
@@ -90,10 +103,14 @@ TEST(ProgramFolderTest, ReadOnlyExecutableFolderUsesTheDataFolder)
             EXPECT_EQ(readBytes(data + "/tessavox.INI"), "[Tessavox]\r\nUTSystemDir=/games\r\n");
         }
     }
+#endif
 }
 
 TEST(FirstRunFolderTest, LooksForTheGameInOrder)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the places of the native and community games on Linux";
+#endif
     const std::string own = ".utpg/System";
     const std::string community = ".local/share/OldUnreal/UnrealTournament/System";
     const std::string usual = "UnrealTournament/System";
@@ -131,4 +148,41 @@ TEST(FirstRunFolderTest, LooksForTheGameInOrder)
         EXPECT_EQ(found.folder, c.folder.empty() ? home.path() : home.file(c.folder));
         EXPECT_EQ(found.userIni, c.userIni.empty() ? "" : home.file(c.userIni));
     }
+}
+
+TEST(FirstRunFolderTest, WindowsLooksInThePlayersDocumentsFirst)
+{
+#ifndef _WIN32
+    GTEST_SKIP() << "the player's documents folder is where the game keeps User.ini on Windows";
+#endif
+    const std::string documents = "Documents\\Unreal Tournament\\System";
+    // The file is reported as the game wrote it, in whatever letter case.
+    for (const char* name : {"User.ini", "USER.INI", "user.ini"}) {
+        SCOPED_TRACE(name);
+        TempDir home;
+        makeFolder(home.file(documents));
+        writeBytes(home.file(documents + "\\" + name), "[DefaultPlayer]\r\n");
+
+        const platform::FirstRunFolder found = platform::findFirstRunFolder(home.path());
+        EXPECT_EQ(found.folder, home.file(documents));
+        EXPECT_EQ(found.userIni, home.file(documents + "\\" + name));
+    }
+    // A documents folder without User.ini does not count.
+    TempDir home;
+    makeFolder(home.file(documents));
+    EXPECT_EQ(platform::findFirstRunFolder(home.path()).userIni, "");
+}
+
+TEST(ExecutablePathTest, TheProgramFolderIsTheExecutablesOwn)
+{
+    const fs::path executable = platform::executablePath();
+    EXPECT_TRUE(fs::is_regular_file(executable)) << executable;
+#ifdef _WIN32
+    EXPECT_EQ(executable.filename(), "platform_tests.exe");
+#else
+    EXPECT_EQ(executable.filename(), "platform_tests");
+#endif
+    EXPECT_TRUE(executable.is_absolute());
+    const std::string folder = executable.parent_path().string();
+    EXPECT_EQ(platform::chooseProgramFolder(folder, folder + kSeparator + "unused"), folder + kSeparator);
 }

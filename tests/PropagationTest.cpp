@@ -8,8 +8,12 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -107,7 +111,17 @@ TEST_F(PropagationTest, StopsAtTheFirstFileThatCannotBeWrittenOrRead)
     const std::string failing = dir.file("B.MAP");
     const std::string last = dir.file("C.MAP");
     const std::string unreadable = dir.file("D.MAP");
+#ifdef _WIN32
+    // A file another program holds open and shares with nobody.
+    const std::unique_ptr<void, decltype(&CloseHandle)> held(CreateFileA(unreadable.c_str(), GENERIC_READ, 0,
+                                                                         nullptr, CREATE_ALWAYS,
+                                                                         FILE_ATTRIBUTE_NORMAL, nullptr),
+                                                             &CloseHandle);
+    ASSERT_NE(held.get(), INVALID_HANDLE_VALUE);
+#else
+    // Opens for anyone, root included, and fails when read from its start.
     fs::create_symlink("/proc/self/mem", unreadable);
+#endif
     const struct
     {
         std::string path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempDir
@@ -13,7 +14,9 @@ public:
 
     // The folder, with a trailing separator.
     const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + name; }
+    // A path below the folder, name written with "/", joined with the
+    // system's separator.
+    std::string file(const std::string& name) const;
 
 private:
     std::string m_path;
@@ -22,6 +25,9 @@ private:
 void writeBytes(const std::string& path, const std::string& bytes);
 std::string readBytes(const std::string& path);
 bool exists(const std::string& path);
+// The names in folder as the file system lists them, in byte order: on a
+// system that ignores letter case, the only way to see a name's spelling.
+std::vector<std::string> namesIn(const std::string& folder);
 
 // The sample User.ini shipped with the project's shared test data.
 std::string sampleUserIniPath();

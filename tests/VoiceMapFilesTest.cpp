@@ -110,7 +110,8 @@ TEST(VoiceMapFilesTest, MapFileInAnotherLetterCaseCountsAsPresent)
     writeBytes(dir.file("botpack.voicemaleone.map"), "mine");
     CreateMissingVoiceMapFiles(copy, dir.path(), {"BotPack.VoiceMaleOne", "BotPack.VoiceBoss"});
     EXPECT_EQ(readBytes(dir.file("botpack.voicemaleone.map")), "mine");
-    EXPECT_FALSE(exists(dir.file("BotPack.VoiceMaleOne.MAP")));
+    const std::vector<std::string> names = namesIn(dir.path());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "BotPack.VoiceMaleOne.MAP"), 0);
     EXPECT_TRUE(exists(dir.file("BotPack.VoiceBoss.MAP")));
 }
 

@@ -452,8 +452,11 @@ TEST(VoiceStandardFilesTest, TopLevelCopyInAnotherLetterCaseIsTheFileAndKeepsIts
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(readBytes(dir.file("malevoiceone.vc")), versioned("version=10"));
     EXPECT_EQ(readBytes(dir.file("BOSSVOICE.vc")), expectedFile(kPacks[5]));
-    EXPECT_FALSE(exists(dir.file("MaleVoiceOne.VC")));
-    EXPECT_FALSE(exists(dir.file("BossVoice.VC")));
+    const std::vector<std::string> names = namesIn(dir.path());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "malevoiceone.vc"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "BOSSVOICE.vc"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "MaleVoiceOne.VC"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "BossVoice.VC"), 0);
 
     const VoicePackCatalogue catalogue = LoadVoicePackCatalogue(dir.path(), dialogs);
     EXPECT_EQ(catalogue.ControlFileList.size(), 8u);

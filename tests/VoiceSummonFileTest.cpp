@@ -303,7 +303,7 @@ TEST(VoiceSummonFileTest, TopLevelCopyInAnotherLetterCaseIsTheFileAndKeepsItsNam
     RecordingDialogs dialogs;
     EnsureSummonFile(current.path(), dialogs);
     EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_FALSE(exists(current.file("Easter.egg")));
+    EXPECT_EQ(namesIn(current.path()), std::vector<std::string>{"easter.egg"});
     const auto categories = ReadSummonControlFile(current.path(), dialogs);
     ASSERT_TRUE(categories);
     EXPECT_TRUE(dialogs.errors.empty());
@@ -317,7 +317,7 @@ TEST(VoiceSummonFileTest, TopLevelCopyInAnotherLetterCaseIsTheFileAndKeepsItsNam
     EnsureSummonFile(older.path(), yes);
     EXPECT_EQ(yes.questions, std::vector<std::string>{kQuestion});
     EXPECT_EQ(readBytes(older.file("EASTER.EGG")), expectedSummonFile());
-    EXPECT_FALSE(exists(older.file("Easter.egg")));
+    EXPECT_EQ(namesIn(older.path()), std::vector<std::string>{"EASTER.EGG"});
 }
 
 TEST(VoiceSummonFileTest, WriteFailureIsReported)

@@ -9,7 +9,9 @@
 #include <random>
 #include <sys/stat.h>
 #include <system_error>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -46,7 +48,7 @@ Target resolvedTarget(const std::string& path)
     return {target, status};
 }
 
-bool isWritable(const fs::path& p, fs::perms perms)
+bool isWritable([[maybe_unused]] const fs::path& p, fs::perms perms)
 {
     constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((perms & anyWrite) == fs::perms::none)
@@ -110,6 +112,35 @@ bool writeAll(const std::string& tempPath, const std::vector<std::string_view>& 
     return std::fclose(file.release()) == 0 && ok;
 }
 
+// Puts the written temporary file in the target's place in one step.
+bool replaceTarget(const std::string& tempPath, const fs::path& target, bool exists)
+{
+#ifdef _WIN32
+    // Windows refuses to rename over an existing file; its replace call swaps
+    // the new content in. The target's attributes (hidden, archive...) go to
+    // the new file first, since not every system's replace call keeps them.
+    // A target that went away meanwhile is simply moved into.
+    const std::string targetPath = target.string();
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (const DWORD attributes = GetFileAttributesA(targetPath.c_str());
+        exists && attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept) != 0)
+        SetFileAttributesA(tempPath.c_str(), attributes & kKept);
+    if (exists && ReplaceFileA(targetPath.c_str(), tempPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                               nullptr, nullptr))
+        return true;
+    if (exists && GetLastError() != ERROR_FILE_NOT_FOUND)
+        return false;
+    return MoveFileExA(tempPath.c_str(), targetPath.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+#else
+    (void)exists;
+    std::error_code ec;
+    fs::rename(tempPath, target, ec);
+    return !ec;
+#endif
+}
+
 } // namespace
 
 bool fileExists(const std::string& path)
@@ -122,8 +153,12 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, const
 {
     const fs::path dir(folder.empty() ? std::string(".") : folder);
     std::error_code ec;
+#ifndef _WIN32
+    // Where letter case matters, a file of that very name is the one. Where
+    // it does not, the folder is read for the name as it is written there.
     if (fs::is_regular_file(dir / name, ec))
         return name;
+#endif
     std::optional<std::string> found;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::string candidate = it->path().filename().string();
@@ -196,10 +231,8 @@ void replaceFile(const std::string& path, const std::vector<std::string_view>& p
 #endif
         fs::permissions(tempPath, perms, fs::perm_options::replace, ec);
     }
-    fs::rename(tempPath, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tempPath, ignored);
+    if (!replaceTarget(tempPath, target, exists)) {
+        fs::remove(tempPath, ec);
         throw Error(errorText);
     }
 }

@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 #include <vector>
-#include <wincrypt.h>
 #include <windows.h>
+// wincrypt.h uses the types windows.h declares.
+#include <wincrypt.h>
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/GamePlaces.h"
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -33,7 +35,47 @@ bool canWriteIn(const fs::path& folder)
     return written;
 }
 
+bool isFolder(const fs::path& p)
+{
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+// The User.ini in folder, spelled as the game wrote it: the folder is read,
+// since a system that ignores letter case would answer for any spelling.
+std::string userIniIn(const fs::path& folder)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        for (char& c : name)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (name == "user.ini" && it->is_regular_file(ec))
+            return it->path().string();
+    }
+    return {};
+}
+
 } // namespace
+
+FirstRunFolder findFirstRunFolder(const std::string& home)
+{
+    const GamePlaces places = gamePlaces(home);
+    if (std::string ini = userIniIn(places.own); !ini.empty())
+        return {places.own.string(), ini};
+    if (places.community && isFolder(*places.community))
+        return {places.community->string(), userIniIn(*places.community)};
+    for (const fs::path& system : places.usual) {
+        if (isFolder(system))
+            return {system.string(), userIniIn(system)};
+    }
+    return {home, {}};
+}
+
+std::string defaultGameSystemDirectory()
+{
+    return findFirstRunFolder(homeFolder()).folder;
+}
 
 std::string chooseProgramFolder(const std::string& executableFolder, const std::string& dataFolder)
 {

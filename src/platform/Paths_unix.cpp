@@ -1,3 +1,4 @@
+#include "platform/GamePlaces.h"
 #include "platform/Paths.h"
 
 #include <cstdlib>
@@ -20,26 +21,6 @@ fs::path xdgFolder(const char* variable, const char* fallback)
     return (value && *value == '/') ? fs::path(value) : fs::path(homeFolder()) / fallback;
 }
 
-bool isFolder(const fs::path& p)
-{
-    std::error_code ec;
-    return fs::is_directory(p, ec);
-}
-
-// The User.ini in folder, in whatever letter case the game wrote it.
-std::string userIniIn(const fs::path& folder)
-{
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        for (char& c : name)
-            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (name == "user.ini" && it->is_regular_file(ec))
-            return it->path().string();
-    }
-    return {};
-}
-
 } // namespace
 
 std::string executablePath()
@@ -58,35 +39,23 @@ std::string homeFolder()
     return "/";
 }
 
-FirstRunFolder findFirstRunFolder(const std::string& home)
+GamePlaces gamePlaces(const std::string& home)
 {
     const fs::path h(home);
-    // The native game keeps each player's files apart from the game itself.
-    const fs::path own = h / ".utpg" / "System";
-    if (std::string ini = userIniIn(own); !ini.empty())
-        return {own.string(), ini};
-    const fs::path community = h / ".local/share/OldUnreal/UnrealTournament/System";
-    if (isFolder(community))
-        return {community.string(), userIniIn(community)};
-    const fs::path usual[] = {
-        h / "UnrealTournament/System",
-        h / ".local/share/Steam/steamapps/common/Unreal Tournament/System",
-        h / "GOG Games/Unreal Tournament GOTY/System",
-        "/usr/local/games/UnrealTournament/System",
-        "/usr/local/games/ut/System",
-        "/opt/UnrealTournament/System",
-        "/opt/ut/System",
+    return {
+        // The native game keeps each player's files apart from the game itself.
+        h / ".utpg" / "System",
+        h / ".local/share/OldUnreal/UnrealTournament/System",
+        {
+            h / "UnrealTournament/System",
+            h / ".local/share/Steam/steamapps/common/Unreal Tournament/System",
+            h / "GOG Games/Unreal Tournament GOTY/System",
+            "/usr/local/games/UnrealTournament/System",
+            "/usr/local/games/ut/System",
+            "/opt/UnrealTournament/System",
+            "/opt/ut/System",
+        },
     };
-    for (const fs::path& system : usual) {
-        if (isFolder(system))
-            return {system.string(), userIniIn(system)};
-    }
-    return {home, {}};
-}
-
-std::string defaultGameSystemDirectory()
-{
-    return findFirstRunFolder(homeFolder()).folder;
 }
 
 std::string userPrivateFolder()

@@ -1,3 +1,4 @@
+#include "platform/GamePlaces.h"
 #include "platform/Paths.h"
 
 #include <cstdlib>
@@ -19,27 +20,20 @@ std::string knownFolder(int csidl)
                                                                            : std::string();
 }
 
-bool isFolder(const fs::path& p)
-{
-    std::error_code ec;
-    return fs::is_directory(p, ec);
-}
-
-// File names on Windows match in any letter case.
-std::string userIniIn(const fs::path& folder)
-{
-    std::error_code ec;
-    const fs::path ini = folder / "User.ini";
-    return fs::is_regular_file(ini, ec) ? ini.string() : std::string();
-}
-
 } // namespace
 
 std::string executablePath()
 {
-    char buffer[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    return std::string(buffer, n);
+    // A path that fills the buffer may have been cut: ask again with more room.
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
 }
 
 std::string homeFolder()
@@ -48,31 +42,22 @@ std::string homeFolder()
     return profile.empty() ? std::string("C:\\") : profile;
 }
 
-FirstRunFolder findFirstRunFolder(const std::string& home)
+GamePlaces gamePlaces(const std::string& home)
 {
-    // The community release keeps User.ini in the player's documents when
-    // the game folder cannot be written.
-    const fs::path documents = fs::path(home) / "Documents" / "Unreal Tournament" / "System";
-    if (std::string ini = userIniIn(documents); !ini.empty())
-        return {documents.string(), ini};
-    const fs::path usual[] = {
-        "C:\\UnrealTournament\\System",
-        "C:\\games\\UnrealTournament\\system",
-        "C:\\Program Files (x86)\\GOG Galaxy\\Games\\Unreal Tournament GOTY\\System",
-        "C:\\GOG Games\\Unreal Tournament GOTY\\System",
-        "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Unreal Tournament\\System",
-        "C:\\Program Files (x86)\\Unreal Tournament\\System",
+    return {
+        // The community release keeps User.ini in the player's documents
+        // when the game folder cannot be written.
+        fs::path(home) / "Documents" / "Unreal Tournament" / "System",
+        std::nullopt,
+        {
+            "C:\\UnrealTournament\\System",
+            "C:\\games\\UnrealTournament\\system",
+            "C:\\Program Files (x86)\\GOG Galaxy\\Games\\Unreal Tournament GOTY\\System",
+            "C:\\GOG Games\\Unreal Tournament GOTY\\System",
+            "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Unreal Tournament\\System",
+            "C:\\Program Files (x86)\\Unreal Tournament\\System",
+        },
     };
-    for (const fs::path& system : usual) {
-        if (isFolder(system))
-            return {system.string(), userIniIn(system)};
-    }
-    return {home, {}};
-}
-
-std::string defaultGameSystemDirectory()
-{
-    return findFirstRunFolder(homeFolder()).folder;
 }
 
 std::string userPrivateFolder()

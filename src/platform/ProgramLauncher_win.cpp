@@ -28,10 +28,12 @@ public:
         const auto rc = reinterpret_cast<INT_PTR>(
             ShellExecuteA(GetActiveWindow(), nullptr, file.c_str(), parameters.c_str(), directory.c_str(),
                           maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL));
-        // The shell looks in the one folder it is given; there is no search to report.
+        // The shell looks in the one folder it is given; there is no search to
+        // report. A missing folder means a missing game as much as a missing file.
         if (rc > 32)
             return {Result::Started, {}};
-        return {rc == ERROR_FILE_NOT_FOUND ? Result::FileNotFound : Result::Failed, {}};
+        const bool missing = rc == SE_ERR_FNF || rc == SE_ERR_PNF;
+        return {missing ? Result::FileNotFound : Result::Failed, {}};
     }
 };
 
