@@ -41,8 +41,9 @@ void TfrmMain::UpdateSaveButton()
 
 void TfrmMain::btnSaveChangesClick()
 {
-    UpdateUserConfiguration();
-    if (!ckbLaunchUT->isChecked())
+    // The game starts only on a written file: a declined question (the
+    // game runs, the file changed on disk) starts nothing either.
+    if (!UpdateUserConfiguration() || !ckbLaunchUT->isChecked())
         return;
     const std::string folder = m_settings->readString(settings::UTSystemDir, "");
     const std::string address = ckbAutoConnectToServer->isChecked()
