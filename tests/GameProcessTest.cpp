@@ -40,10 +40,17 @@ public:
             ::execl(program.c_str(), program.c_str(), "30", static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        // exe and comm show the new program once exec is through.
-        for (int i = 0; i < 200 && !platform::isProgramRunning({name}); ++i)
+        // exe and comm show the new program once exec is through; a child
+        // that ended could not run it (a temporary folder mounted noexec).
+        for (int i = 0; i < 200 && !platform::isProgramRunning({name}); ++i) {
+            if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
+    bool started() const { return m_pid > 0; }
     ~RunningCopy() { stop(); }
     void stop()
     {
@@ -73,6 +80,8 @@ TEST(GameProcessTest, AProgramIsFoundByItsExecutablesNameWhileItRuns)
     const std::string name = uniqueName("tvx-");
     {
         RunningCopy running(dir, name);
+        if (!running.started())
+            GTEST_SKIP() << "cannot run a program copied into " << dir.path();
         EXPECT_TRUE(platform::isProgramRunning({"other", name}));
         std::string upper = name;
         for (char& c : upper)
