@@ -81,7 +81,8 @@ public:
     // rewrites the file when it exits), and when the file changed on disk
     // since it was loaded it offers to merge Tessavox's changes into it
     // rather than overwrite it (config/IniMerge.h); declined, nothing is
-    // written. True when the file was written.
+    // written. With nothing of Tessavox's to add, the file stays as it is
+    // and the working copy takes it. True when the file is up to date.
     bool UpdateUserConfiguration();
 
     // Voice map files and the speech pages.

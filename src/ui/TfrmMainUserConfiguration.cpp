@@ -300,6 +300,14 @@ bool TfrmMain::UpdateUserConfiguration()
     } else {
         const inimerge::Outcome merged =
             inimerge::merge(inimerge::linesOf(m_userIniAsLoaded), lines.lines(), inimerge::linesOf(onDisk));
+        // Nothing of Tessavox's to put in (a launch without edits): the file
+        // stays as the game left it, and the working copy follows it.
+        if (merged.lines == inimerge::linesOf(onDisk)) {
+            takeMergedFile(merged.lines);
+            m_userIniAsLoaded = std::move(onDisk);
+            SetModified(false);
+            return true;
+        }
         QString both;
         if (!merged.changedOnBothSides.empty()) {
             both = QStringLiteral("Changed both in the file and in Tessavox (Tessavox's change is kept):");

@@ -166,6 +166,25 @@ TEST_F(WriteBackTest, ADeclinedMergeWritesNothingAndStartsNoGame)
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(WriteBackTest, ALaunchWithoutEditsKeepsWhatTheGameWroteWithoutAsking)
+{
+    // A file that already names its voice: loading it changes nothing.
+    std::string named = readBytes(sampleUserIniPath());
+    named.insert(std::string("[DefaultPlayer]\r\n").size(), "voice=BotPack.VoiceMaleOne\r\n");
+    writeBytes(userIni(), named);
+    rememberUserIni(userIni());
+    dialogs.message(Dialogs::MessageKind::Information, kBackupMessage + qs(gameDir.file("backup-User.ini")));
+    start();
+    window->ckbLaunchUT->click();
+    gameRewrites();
+    const std::string games = readBytes(userIni());
+
+    clickUpdate();
+    EXPECT_EQ(readBytes(userIni()), games);
+    EXPECT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(read(workingCopyPath(), "Engine.PlayerPawn", "MouseSensitivity"), "2.500000");
+}
+
 TEST_F(WriteBackTest, AFileTouchedButNotChangedIsWrittenWithoutAsking)
 {
     startWithSample();
