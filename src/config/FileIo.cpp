@@ -10,8 +10,16 @@
 #include <sys/stat.h>
 #include <system_error>
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <io.h>
 #include <windows.h>
 #else
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -94,21 +102,57 @@ std::FILE* createTemporary(const std::string& tempPath, Access access)
 #endif
 }
 
-bool writeAll(const std::string& tempPath, const std::vector<std::string_view>& pieces, Access access)
+// The one place where written bytes are pushed to the device.
+bool syncFile(std::FILE* file)
+{
+    if (std::fflush(file) != 0)
+        return false;
+#ifdef _WIN32
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != 0;
+#else
+    return ::fsync(::fileno(file)) == 0;
+#endif
+}
+
+// Puts a rename in folder on the disk. Best effort: the file is replaced by
+// then, and some file systems cannot sync a folder. Windows has no folder
+// to flush: NTFS logs the rename itself.
+void syncFolder(const fs::path& folder)
+{
+#ifdef _WIN32
+    (void)folder;
+#else
+    const std::string name = folder.empty() ? std::string(".") : folder.string();
+    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+#endif
+}
+
+// Writes the pieces where file stands and flushes them to the system.
+bool writePieces(std::FILE* file, const std::vector<std::string_view>& pieces)
+{
+    bool ok = true;
+    for (std::string_view piece : pieces)
+        ok = ok && (piece.empty() || std::fwrite(piece.data(), 1, piece.size(), file) == piece.size());
+    return std::fflush(file) == 0 && ok;
+}
+
+// Writes the temporary file, which it takes ownership of.
+bool writeAll(std::FILE* raw, const std::vector<std::string_view>& pieces, Durability durability)
 {
     // Small pieces between large ones share a write; large ones go straight
     // through. A buffer of our own also spares the library asking the file
     // system for one of the right size.
     constexpr size_t kBufferSize = 65536;
     const std::unique_ptr<char[]> buffer(new char[kBufferSize]);
-    std::unique_ptr<std::FILE, FileCloser> file(createTemporary(tempPath, access));
-    if (!file)
-        return false;
+    std::unique_ptr<std::FILE, FileCloser> file(raw);
     std::setvbuf(file.get(), buffer.get(), _IOFBF, kBufferSize);
-    bool ok = true;
-    for (std::string_view piece : pieces)
-        ok = ok && (piece.empty() || std::fwrite(piece.data(), 1, piece.size(), file.get()) == piece.size());
-    ok = std::fflush(file.get()) == 0 && ok;
+    bool ok = writePieces(file.get(), pieces);
+    if (ok && durability == Durability::Synced)
+        ok = syncFile(file.get());
     return std::fclose(file.release()) == 0 && ok;
 }
 
@@ -138,6 +182,58 @@ bool replaceTarget(const std::string& tempPath, const fs::path& target, bool exi
     std::error_code ec;
     fs::rename(tempPath, target, ec);
     return !ec;
+#endif
+}
+
+// The content over the file's own bytes, cut to its size and synced.
+bool overwrite(std::FILE* file, const std::vector<std::string_view>& pieces, size_t size)
+{
+    std::rewind(file);
+    if (!writePieces(file, pieces))
+        return false;
+#ifdef _WIN32
+    const bool cut = _chsize_s(_fileno(file), static_cast<__int64>(size)) == 0;
+#else
+    const bool cut = ::ftruncate(::fileno(file), static_cast<off_t>(size)) == 0;
+#endif
+    return cut && syncFile(file);
+}
+
+// Writes the content into the target file itself: for a file whose other
+// hard links must see it, or whose folder takes no temporary file. The disk
+// space a larger content needs is reserved before the first byte changes
+// where the system can; when a write fails half-way the old content is put
+// back as far as the disk lets it.
+void writeInPlace(const fs::path& target, const std::vector<std::string_view>& pieces,
+                  const std::string& errorText, Access access)
+{
+    std::string old;
+    if (!readFile(target.string(), old))
+        throw Error(errorText);
+    size_t size = 0;
+    for (std::string_view piece : pieces)
+        size += piece.size();
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(target.string().c_str(), "r+b"));
+    if (!file)
+        throw Error(errorText);
+#ifdef __linux__
+    if (size > old.size() &&
+        ::fallocate(::fileno(file.get()), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT))
+        throw Error(errorText);
+#endif
+    if (!overwrite(file.get(), pieces, size)) {
+        std::clearerr(file.get());
+        overwrite(file.get(), {old}, old.size());
+        throw Error(errorText);
+    }
+#ifndef _WIN32
+    if (access == Access::OwnerOnly) {
+        std::error_code ec;
+        fs::permissions(target, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ec);
+    }
+#else
+    (void)access;
 #endif
 }
 
@@ -204,22 +300,32 @@ bool readFile(const std::string& path, std::string& out)
     return !std::ferror(file.get());
 }
 
-void replaceFile(const std::string& path, std::string_view data, const std::string& errorText, Access access)
+void replaceFile(const std::string& path, std::string_view data, const std::string& errorText, Access access,
+                 Durability durability)
 {
-    replaceFile(path, std::vector<std::string_view>{data}, errorText, access);
+    replaceFile(path, std::vector<std::string_view>{data}, errorText, access, durability);
 }
 
 void replaceFile(const std::string& path, const std::vector<std::string_view>& pieces,
-                 const std::string& errorText, Access access)
+                 const std::string& errorText, Access access, Durability durability)
 {
     const auto [target, status] = resolvedTarget(path);
     std::error_code ec;
     const bool exists = fs::exists(status);
     if (exists && (!fs::is_regular_file(status) || !isWritable(target, status.permissions())))
         throw Error(errorText);
+    const bool synced = durability == Durability::Synced;
+    if (synced && exists && fs::hard_link_count(target, ec) > 1)
+        return writeInPlace(target, pieces, errorText, access);
 
     const std::string tempPath = temporaryNameFor(target);
-    if (!writeAll(tempPath, pieces, access)) {
+    std::FILE* temporary = createTemporary(tempPath, access);
+    if (!temporary) {
+        if (synced && exists)
+            return writeInPlace(target, pieces, errorText, access);
+        throw Error(errorText);
+    }
+    if (!writeAll(temporary, pieces, durability)) {
         fs::remove(tempPath, ec);
         throw Error(errorText);
     }
@@ -235,6 +341,8 @@ void replaceFile(const std::string& path, const std::vector<std::string_view>& p
         fs::remove(tempPath, ec);
         throw Error(errorText);
     }
+    if (synced)
+        syncFolder(target.parent_path());
 }
 
 } // namespace fileio

@@ -22,6 +22,31 @@ enum class Access
     OwnerOnly
 };
 
+// How a replaced file reaches the disk.
+// Fast: the new content is renamed over the target once written; the system
+// writes it out in its own time, so a power cut just after may still lose it.
+// For Tessavox's own files (working copy, voice map files), rewritten on
+// every edit: bench/DurableWriteBench.cpp measured about 14 ms a synced
+// write against 0.2 ms (ext4 on a virtual disk, User.ini or voice map
+// size alike), and an edit that reaches every voice map file writes nine
+// files or more. The working copy is made anew from User.ini at each load.
+// Synced: for the player's files (User.ini, its backup). The temporary file is
+// flushed to the device before it replaces anything, and the folder after
+// the rename, so the rename itself is on the disk too. A target that a
+// rename would cut off from the player is written in place instead, and
+// flushed: a file with more than one hard link (a rename would leave the
+// other names on the old content; the content is copied into the shared
+// file rather than the write refused), and an existing writable file whose
+// folder refuses the temporary file. Space for a larger content is reserved
+// first where the system can (Linux), and a failed in-place write puts the
+// old content back as far as the disk lets it; the caller keeps the content
+// it wrote (the working copy) until the write succeeded.
+enum class Durability
+{
+    Fast,
+    Synced
+};
+
 // The name of the regular file in folder whose name equals name regardless of
 // the letter case of A to Z, as the game's platform finds its files: name
 // itself when that file exists, otherwise the first such name in byte order.
@@ -34,13 +59,15 @@ bool readFile(const std::string& path, std::string& out);
 // Replaces the file's content by writing a temporary file in the same folder
 // and renaming it over the target, so the target is always either the old or
 // the new content. The replaced file keeps its permissions; a read-only
-// target is refused rather than replaced by the rename. Throws Error with
-// errorText on any failure and leaves the target untouched.
+// target is refused rather than replaced by the rename. A link at path is
+// followed: the file it points to is replaced and the link stays. Throws
+// Error with errorText on any failure and leaves the target untouched.
 void replaceFile(const std::string& path, std::string_view data, const std::string& errorText,
-                 Access access = Access::Default);
+                 Access access = Access::Default, Durability durability = Durability::Fast);
 // The same with the content given as pieces written one after another, so
 // that an edit of a large file needs no second copy of it.
 void replaceFile(const std::string& path, const std::vector<std::string_view>& pieces,
-                 const std::string& errorText, Access access = Access::Default);
+                 const std::string& errorText, Access access = Access::Default,
+                 Durability durability = Durability::Fast);
 
 } // namespace fileio

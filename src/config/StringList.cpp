@@ -31,9 +31,10 @@ std::string StringList::text() const
     return contents;
 }
 
-void StringList::SaveToFile(const std::string& path, fileio::Access access) const
+void StringList::SaveToFile(const std::string& path, fileio::Access access,
+                            fileio::Durability durability) const
 {
-    fileio::replaceFile(path, text(), "Cannot create file " + path, access);
+    fileio::replaceFile(path, text(), "Cannot create file " + path, access, durability);
 }
 
 void StringList::insert(size_t i, std::string line)

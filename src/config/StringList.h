@@ -30,8 +30,9 @@ public:
     // Throws "Cannot open file %s".
     void LoadFromFile(const std::string& path);
     // Writes every line followed by CR LF, replacing the file.
-    // Throws "Cannot create file %s".
-    void SaveToFile(const std::string& path, fileio::Access access = fileio::Access::Default) const;
+    // Throws "Cannot create file %s". durability: see fileio::Durability.
+    void SaveToFile(const std::string& path, fileio::Access access = fileio::Access::Default,
+                    fileio::Durability durability = fileio::Durability::Fast) const;
 
     // The entry whose text before its first "=" equals name, ignoring case.
     ValueRef Values(std::string name) { return ValueRef(*this, std::move(name)); }

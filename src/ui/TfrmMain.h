@@ -76,7 +76,17 @@ public:
     void SetModified(bool value);
     bool IsModified() const { return m_workingCopy.IsModified(); }
     void EnableEditing(bool enabled);
-    void UpdateUserConfiguration();
+    // The update button's write-back of the working copy to the player's
+    // User.ini, synced to the disk. It warns while the game runs (the game
+    // rewrites the file when it exits), and when the file changed on disk
+    // since it was loaded it offers to merge Tessavox's changes into it
+    // rather than overwrite it (config/IniMerge.h); declined, nothing is
+    // written. With nothing of Tessavox's to add, the file stays as it is
+    // and the working copy takes it. False when the player declined a
+    // question or the file went away: a launch asked for stops there too.
+    // Missing settings show their error and return true, as a launch goes
+    // on after them.
+    bool UpdateUserConfiguration();
 
     // Voice map files and the speech pages.
     void OpenVoiceMapFile(const std::string& name);
@@ -163,6 +173,11 @@ public:
     using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
     void setPrinterSource(PrinterSource source) { m_printerSource = std::move(source); }
 
+    // Whether the game runs now, asked by the update button: by default the
+    // system's process list (platform::isGameRunning). Tests give their own.
+    using GameRunningCheck = std::function<bool()>;
+    void setGameRunningCheck(GameRunningCheck check) { m_gameRunning = std::move(check); }
+
     // The panel lists: each names the panels of one page, which the two clear
     // operations destroy.
     QList<TBinderPanel*> AcknowledgePanels, FriendlyFirePanels, OrdersPanels, TauntsPanels, MiscPanels,
@@ -191,6 +206,8 @@ private:
     void chooseUserConfigurationAtStartup();
     void loadValidatedUserConfiguration(const std::string& path);
     void restoreViewIniPage();
+    bool confirmWriteWhileTheGameRuns(const std::string& path);
+    void takeMergedFile(const std::vector<std::string>& merged);
     void loadHelpPage(const char* fileName, QPlainTextEdit* memo);
 
     // Event handlers.
@@ -294,6 +311,10 @@ private:
     std::array<bool, 5> m_speechPageBuilt{};
     std::vector<SpeechBinding> m_speechBindingsShown;
     PrinterSource m_printerSource;
+    GameRunningCheck m_gameRunning;
+    // The player's User.ini as it was loaded or last written back: what the
+    // update button compares the file on disk with, and the merge's base.
+    std::string m_userIniAsLoaded;
     QString m_cheatSheetFolder;
 
 public:

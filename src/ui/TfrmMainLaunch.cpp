@@ -41,8 +41,9 @@ void TfrmMain::UpdateSaveButton()
 
 void TfrmMain::btnSaveChangesClick()
 {
-    UpdateUserConfiguration();
-    if (!ckbLaunchUT->isChecked())
+    // A declined question (the game runs, the file changed on disk) or a
+    // User.ini that went away starts nothing either.
+    if (!UpdateUserConfiguration() || !ckbLaunchUT->isChecked())
         return;
     const std::string folder = m_settings->readString(settings::UTSystemDir, "");
     const std::string address = ckbAutoConnectToServer->isChecked()

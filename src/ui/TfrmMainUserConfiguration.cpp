@@ -4,9 +4,11 @@
 
 #include "config/Error.h"
 #include "config/FileIo.h"
+#include "config/IniMerge.h"
 #include "config/Text.h"
 #include "config/VoiceMapFiles.h"
 #include "config/unitGlobals.h"
+#include "platform/GameProcess.h"
 #include "platform/Paths.h"
 #include "ui/Latin1.h"
 #include "ui/TfrmMain.h"
@@ -21,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -110,18 +114,26 @@ void TfrmMain::loadValidatedUserConfiguration(const std::string& path)
     lblModified->setText(QStringLiteral("Modified: False"));
     setWindowTitle(QStringLiteral("Tessavox - ") + qPath(path));
 
+    // The file's bytes as loaded are kept: the update button compares the
+    // file on disk with them, and they are the base of a merge.
+    std::string loaded;
+    if (!fileio::readFile(path, loaded))
+        throw Error("Cannot open file " + path);
     StringList& lines = m_workingCopy.lines();
     lines.clear();
-    lines.LoadFromFile(path);
+    for (std::string& line : inimerge::linesOf(loaded))
+        lines.append(std::move(line));
+    m_userIniAsLoaded = std::move(loaded);
 
     // The backup is the player's only copy of the original file: once one
-    // exists beside the file it is never replaced.
+    // exists beside the file it is never replaced, and it is on the disk
+    // before anything else is written.
     const std::string backupName = "backup-" + name;
     if (std::optional<std::string> existing = fileio::findFileIgnoringCase(folder, backupName)) {
         m_settings->writeString(settings::BackupFileName, *existing);
     } else {
         const std::string backupPath = folder + kPathSeparator + backupName;
-        lines.SaveToFile(backupPath);
+        lines.SaveToFile(backupPath, fileio::Access::Default, fileio::Durability::Synced);
         m_settings->writeString(settings::BackupFileName, backupName);
         m_dialogs.showMessage(
             Dialogs::MessageKind::Information,
@@ -207,7 +219,39 @@ void TfrmMain::EnableEditing(bool enabled)
     UpdateSaveButton();
 }
 
-void TfrmMain::UpdateUserConfiguration()
+bool TfrmMain::confirmWriteWhileTheGameRuns(const std::string& path)
+{
+    const bool running = m_gameRunning ? m_gameRunning() : platform::isGameRunning();
+    if (!running)
+        return true;
+    return m_dialogs.confirm(
+        QStringLiteral("Unreal Tournament is running.\n\r\n\rWhen the game exits, it writes its whole "
+                       "configuration back to your user configuration file and so replaces what Tessavox "
+                       "writes now:\n\r  ") +
+            qPath(path) +
+            QStringLiteral("\n\r\n\rQuit the game first, then update.\n\r\n\rDo you want to write the "
+                           "file anyway?"),
+        Dialogs::MessageKind::Warning);
+}
+
+void TfrmMain::takeMergedFile(const std::vector<std::string>& merged)
+{
+    // The working copy becomes the merged file, so that the window shows
+    // what the game changed too.
+    StringList& lines = m_workingCopy.lines();
+    lines.clear();
+    for (const std::string& line : merged)
+        lines.append(line);
+    SaveLines();
+    IniFile& ini = *m_workingCopy.iniFile();
+    ShowPlayerName(ini);
+    ReadGameOptions();
+    RefreshAfterKeyTaken();
+    if (isPageVisible(tsViewINIFile))
+        RefreshIniPage();
+}
+
+bool TfrmMain::UpdateUserConfiguration()
 {
     const std::string folder = m_settings->readString(settings::UTSystemDir, "");
     const std::string name = m_settings->readString(settings::UserIniFileName, "");
@@ -216,18 +260,91 @@ void TfrmMain::UpdateUserConfiguration()
             Dialogs::MessageKind::Error,
             QStringLiteral("Unexpected Error: Missing UT Directory or UT User Configuration file "
                            "name.\n\r\n\rUnable to save file!"));
-        return;
+        // Nothing names a file to protect: a launch goes on as the player asked.
+        return true;
     }
+    const std::string path = folder + kPathSeparator + name;
+    if (!confirmWriteWhileTheGameRuns(path))
+        return false;
     if (!ckbLaunchUT->isChecked() &&
         !m_dialogs.confirm(
             QStringLiteral("You are about to save the current key bindings to your Unreal Tournament "
                            "user configuration file.\n\r\n\r  Location: ") +
             qPath(folder) + QStringLiteral("\n\r") + QStringLiteral("  File Name: ") + qPath(name) +
             QStringLiteral("\n\r\n\r") + QStringLiteral("Do you want to continue?")))
-        return;
+        return false;
     ReloadLines();
-    m_workingCopy.lines().SaveToFile(folder + kPathSeparator + name);
+    const StringList& lines = m_workingCopy.lines();
+
+    // The file on disk now against the file as loaded: the game rewrites it
+    // whole when it exits. Only the bytes count; a file touched but not
+    // changed merges to the working copy itself.
+    std::string onDisk;
+    if (!fileio::readFile(path, onDisk)) {
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec))
+            throw Error("Cannot open file " + path);
+        m_dialogs.showMessage(
+            Dialogs::MessageKind::Error,
+            QStringLiteral("Your Unreal Tournament user configuration file was removed after Tessavox "
+                           "loaded it:\n\r  ") +
+                qPath(path) +
+                QStringLiteral("\n\r\n\rNothing was written; your changes are kept in Tessavox. Put the "
+                               "file back (a copy of it as first loaded is the backup beside it) and "
+                               "update again."));
+        return false;
+    }
+    std::string written;
+    if (onDisk == m_userIniAsLoaded) {
+        lines.SaveToFile(path, fileio::Access::Default, fileio::Durability::Synced);
+        written = lines.text();
+    } else {
+        const inimerge::Outcome merged =
+            inimerge::merge(inimerge::linesOf(m_userIniAsLoaded), lines.lines(), inimerge::linesOf(onDisk));
+        // Nothing of Tessavox's to put in (a launch without edits): the file
+        // stays as the game left it, and the working copy follows it.
+        if (merged.lines == inimerge::linesOf(onDisk)) {
+            takeMergedFile(merged.lines);
+            m_userIniAsLoaded = std::move(onDisk);
+            SetModified(false);
+            return true;
+        }
+        QString both;
+        if (!merged.changedOnBothSides.empty()) {
+            both = QStringLiteral("Changed both in the file and in Tessavox (Tessavox's change is kept):");
+            constexpr size_t kShown = 8;
+            for (size_t i = 0; i < merged.changedOnBothSides.size() && i < kShown; ++i)
+                both += QStringLiteral("\n\r  ") + q(merged.changedOnBothSides[i]);
+            if (merged.changedOnBothSides.size() > kShown)
+                both += QStringLiteral("\n\r  and %1 more").arg(merged.changedOnBothSides.size() - kShown);
+            both += QStringLiteral("\n\r\n\r");
+        }
+        // Declined, nothing is written: the player can quit the game, open
+        // the file again or merge later; overwriting would lose the game's
+        // changes without a trace.
+        if (!m_dialogs.confirm(
+                QStringLiteral("Your Unreal Tournament user configuration file has changed since Tessavox "
+                               "loaded it (the game writes it when it exits):\n\r  ") +
+                    qPath(path) +
+                    QStringLiteral("\n\r\n\rTessavox can merge: only the changes you made in Tessavox go "
+                                   "into the file as it is now, and every other line of it stays. Where "
+                                   "the file and Tessavox changed the same key binding in [Engine.Input] "
+                                   "or the same setting, Tessavox's change wins.\n\r\n\r") +
+                    both +
+                    QStringLiteral("Do you want to merge your changes into the file?\n\r(No writes "
+                                   "nothing; your changes stay in Tessavox.)"),
+                Dialogs::MessageKind::Warning))
+            return false;
+        StringList result;
+        for (const std::string& line : merged.lines)
+            result.append(line);
+        result.SaveToFile(path, fileio::Access::Default, fileio::Durability::Synced);
+        written = result.text();
+        takeMergedFile(merged.lines);
+    }
+    m_userIniAsLoaded = std::move(written);
     SetModified(false);
+    return true;
 }
 
 void TfrmMain::miOpenUserINIClick()

@@ -28,6 +28,9 @@ void MainWindowTest::rememberUserIni(const std::string& path) const
 TfrmMain& MainWindowTest::start()
 {
     window = std::make_unique<TfrmMain>(dialogs, protection, launcher, executable());
+    // The game is never taken for running because of a process on the
+    // machine the tests run on; a test says when it runs.
+    window->setGameRunningCheck([this] { return gameRunning; });
     window->show();
     return *window;
 }

@@ -87,5 +87,7 @@ protected:
     FakeProtection protection;
     RecordingLauncher launcher;
     ScriptedDialogs dialogs;
+    // What the window's check for a running game answers.
+    bool gameRunning = false;
     std::unique_ptr<TfrmMain> window;
 };

@@ -212,6 +212,25 @@ TEST_F(UserConfigurationTest, WriteBackWithoutRememberedFileIsRefused)
     EXPECT_TRUE(window->IsModified());
 }
 
+TEST_F(UserConfigurationTest, WithoutRememberedFileALaunchStillStartsTheGame)
+{
+    startWithSample();
+    window->ckbLaunchUT->setChecked(true);
+    window->editUserName->setText("Renamed");
+    const std::string original = readBytes(userIni());
+    settingsFile().DeleteKey("Tessavox", "UserIniFileName");
+    launcher.result = platform::ProgramLauncher::Result::FileNotFound;
+    dialogs
+        .message(Dialogs::MessageKind::Error,
+                 QStringLiteral("Unexpected Error: Missing UT Directory or UT User Configuration file "
+                                "name.\n\r\n\rUnable to save file!"))
+        .message(Dialogs::MessageKind::Error);
+    QTest::mouseClick(window->btnSaveChanges, Qt::LeftButton);
+    EXPECT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(readBytes(userIni()), original);
+    EXPECT_TRUE(window->IsModified());
+}
+
 TEST_F(UserConfigurationTest, ReadOnlyUserIniLosesNothingAtWriteBack)
 {
     startWithSample();

@@ -1,0 +1,207 @@
+#include "config/IniMerge.h"
+
+#include "config/IniSyntax.h"
+#include "config/LineScanner.h"
+#include "config/Text.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace inimerge {
+
+namespace {
+
+struct KeyLine
+{
+    std::string section; // as written in the file's header
+    std::string key;     // as written in the line
+    std::string id;      // both in upper case, which is how keys match
+};
+
+// The section a header line opens, or nothing for any other line.
+std::optional<std::string> headerOf(std::string_view line)
+{
+    std::string_view name;
+    if (!SectionHeaderName(line, name))
+        return std::nullopt;
+    return std::string(name);
+}
+
+// The key of a "key=value" line: text before the first "=", trimmed, not
+// empty, on a line that is no comment.
+std::optional<std::string> keyOf(std::string_view line)
+{
+    const std::string_view lead = text::trimmed(line);
+    if (lead.empty() || lead.front() == ';' || lead.front() == '[')
+        return std::nullopt;
+    const size_t eq = lead.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view key = text::trimmed(lead.substr(0, eq));
+    if (key.empty())
+        return std::nullopt;
+    return std::string(key);
+}
+
+std::string idOf(std::string_view section, std::string_view key)
+{
+    std::string id = text::upperCase(section);
+    id += '\0';
+    id += text::upperCase(key);
+    return id;
+}
+
+// Every key line of a file, in order, with the lines of each key.
+struct Parsed
+{
+    std::vector<std::optional<KeyLine>> perLine; // a key line's key, per line
+    std::map<std::string, std::vector<std::string>> values;
+    std::vector<KeyLine> order; // each key once, in the order it first occurs
+
+    explicit Parsed(const std::vector<std::string>& lines)
+    {
+        std::string section;
+        perLine.reserve(lines.size());
+        for (const std::string& line : lines) {
+            if (std::optional<std::string> header = headerOf(line)) {
+                section = std::move(*header);
+                perLine.emplace_back();
+                continue;
+            }
+            std::optional<std::string> key = keyOf(line);
+            if (!key) {
+                perLine.emplace_back();
+                continue;
+            }
+            KeyLine entry{section, *key, idOf(section, *key)};
+            std::vector<std::string>& list = values[entry.id];
+            if (list.empty())
+                order.push_back(entry);
+            list.push_back(line);
+            perLine.emplace_back(std::move(entry));
+        }
+    }
+
+    const std::vector<std::string>& linesOf(const std::string& id) const
+    {
+        static const std::vector<std::string> none;
+        const auto it = values.find(id);
+        return it == values.end() ? none : it->second;
+    }
+};
+
+} // namespace
+
+Outcome merge(const std::vector<std::string>& base, const std::vector<std::string>& ours,
+              const std::vector<std::string>& theirs)
+{
+    const Parsed parsedBase(base), parsedOurs(ours), parsedTheirs(theirs);
+    Outcome outcome;
+
+    // Tessavox's changes: keys whose lines in ours differ from base, with the
+    // lines ours wants (none for a deleted key). Ours' keys first, in order,
+    // then the keys ours deleted.
+    std::map<std::string, const std::vector<std::string>*> wanted;
+    std::vector<KeyLine> changed;
+    auto consider = [&](const KeyLine& key) {
+        if (wanted.count(key.id))
+            return;
+        const std::vector<std::string>& was = parsedBase.linesOf(key.id);
+        const std::vector<std::string>& now = parsedOurs.linesOf(key.id);
+        if (was == now)
+            return;
+        wanted[key.id] = &now;
+        changed.push_back(key);
+        const std::vector<std::string>& onDisk = parsedTheirs.linesOf(key.id);
+        if (onDisk != was && onDisk != now)
+            outcome.changedOnBothSides.push_back("[" + key.section + "] " + key.key);
+    };
+    for (const KeyLine& key : parsedOurs.order)
+        consider(key);
+    for (const KeyLine& key : parsedBase.order)
+        consider(key);
+
+    // Theirs, line by line, with Tessavox's lines in place of a changed key's.
+    std::vector<std::string>& out = outcome.lines;
+    std::map<std::string, size_t> seen;       // occurrences of a changed key so far
+    std::map<std::string, size_t> sectionEnd; // after a section's last non-blank line
+    std::string section;
+    bool firstOccurrence = true;
+    sectionEnd[""] = 0;
+    for (size_t i = 0; i < theirs.size(); ++i) {
+        const std::string& line = theirs[i];
+        if (std::optional<std::string> header = headerOf(line)) {
+            section = text::upperCase(*header);
+            firstOccurrence = !sectionEnd.count(section);
+            out.push_back(line);
+            if (firstOccurrence)
+                sectionEnd[section] = out.size();
+            continue;
+        }
+        const std::optional<KeyLine>& key = parsedTheirs.perLine[i];
+        const auto change = key ? wanted.find(key->id) : wanted.end();
+        if (change == wanted.end()) {
+            out.push_back(line);
+        } else {
+            const std::vector<std::string>& lines = *change->second;
+            const size_t n = seen[key->id]++;
+            if (n < lines.size())
+                out.push_back(lines[n]);
+            // After the key's last line on disk come the lines ours has more.
+            if (n + 1 == parsedTheirs.linesOf(key->id).size())
+                for (size_t extra = n + 1; extra < lines.size(); ++extra)
+                    out.push_back(lines[extra]);
+        }
+        if (firstOccurrence && !text::trimmed(out.empty() ? std::string_view() : out.back()).empty())
+            sectionEnd[section] = out.size();
+    }
+
+    // Keys Tessavox added that theirs lacks go after the last line of their
+    // section, or into the section added at the end.
+    std::map<size_t, std::vector<std::string>> insertions; // position in out
+    std::vector<std::string> newSections;                  // upper names, in ours' order
+    std::map<std::string, std::pair<std::string, std::vector<std::string>>> appended;
+    for (const KeyLine& key : changed) {
+        if (!parsedTheirs.linesOf(key.id).empty())
+            continue;
+        const std::vector<std::string>& lines = *wanted[key.id];
+        if (lines.empty())
+            continue;
+        const std::string upper = text::upperCase(key.section);
+        if (const auto end = sectionEnd.find(upper); end != sectionEnd.end()) {
+            std::vector<std::string>& at = insertions[end->second];
+            at.insert(at.end(), lines.begin(), lines.end());
+        } else {
+            auto& [name, body] = appended[upper];
+            if (name.empty() && body.empty()) {
+                newSections.push_back(upper);
+                name = key.section;
+            }
+            body.insert(body.end(), lines.begin(), lines.end());
+        }
+    }
+    for (auto it = insertions.rbegin(); it != insertions.rend(); ++it)
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(it->first), it->second.begin(),
+                   it->second.end());
+    for (const std::string& upper : newSections) {
+        const auto& [name, body] = appended[upper];
+        if (!out.empty() && !text::trimmed(out.back()).empty())
+            out.emplace_back();
+        out.push_back("[" + name + "]");
+        out.insert(out.end(), body.begin(), body.end());
+    }
+    return outcome;
+}
+
+std::vector<std::string> linesOf(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    LineScanner scanner(bytes);
+    LineSpan span;
+    while (scanner.next(span))
+        lines.emplace_back(scanner.text(span));
+    return lines;
+}
+
+} // namespace inimerge

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A three-way merge of INI files, key by key, for the player's User.ini that
+// the game rewrites when it exits while Tessavox holds a working copy of it.
+//
+// base is the file as Tessavox loaded it, ours the working copy, theirs the
+// file as it is on disk now. Tessavox's own changes are the keys whose lines
+// in ours differ from their lines in base (changed, added or deleted); they
+// are applied onto theirs, and every other line of theirs stays as it is,
+// so whatever the game changed meanwhile is kept. A key both sides changed
+// takes Tessavox's lines: for the [Engine.Input] bindings the player just
+// made in Tessavox, that is what the player asked for.
+//
+// Keys match as the INI view matches them: section and key names regardless
+// of the case of A to Z, trimmed. A key that occurs more than once in a
+// section is one entry whose value is the list of its lines: when Tessavox
+// changed that list, its lines take the places of the key's lines in theirs
+// (extra ones are dropped, missing ones added after the last). A key Tessavox
+// added goes after the last line of its section in theirs, or, when theirs
+// lacks the section, into a section added at the end. Lines that are no key
+// (comments, blank lines, headers) follow theirs.
+namespace inimerge {
+
+struct Outcome
+{
+    // The merged file, one entry per line, without line ends.
+    std::vector<std::string> lines;
+    // The keys that both Tessavox and the other writer changed, each as
+    // "[Section] Key" in the order of ours; Tessavox's lines were taken.
+    std::vector<std::string> changedOnBothSides;
+};
+
+Outcome merge(const std::vector<std::string>& base, const std::vector<std::string>& ours,
+              const std::vector<std::string>& theirs);
+
+// The lines of a file's bytes, split as a string list splits them.
+std::vector<std::string> linesOf(std::string_view bytes);
+
+} // namespace inimerge

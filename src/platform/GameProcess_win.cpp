@@ -1,0 +1,34 @@
+#include "platform/GameProcess.h"
+
+#include <string>
+#include <tlhelp32.h>
+#include <wchar.h>
+#include <windows.h>
+
+namespace platform {
+
+bool isProgramRunning(const std::vector<std::string>& names)
+{
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return false;
+    const DWORD self = GetCurrentProcessId();
+    // The names are ASCII: widened byte by byte.
+    std::vector<std::wstring> wide;
+    for (const std::string& name : names)
+        wide.emplace_back(name.begin(), name.end());
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    bool found = false;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == self)
+            continue;
+        for (const std::wstring& name : wide)
+            found = found || _wcsicmp(entry.szExeFile, name.c_str()) == 0;
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
+} // namespace platform

@@ -1,0 +1,205 @@
+#include "config/IniMerge.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using inimerge::merge;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const Lines kBase = {
+    "[Engine.Input]",
+    "F1=speech 0 0 0",
+    "F2=speech 0 1 0",
+    "F3=",
+    "Aliases[0]=(Command=\"Jump\",Alias=Jump)",
+    "",
+    "[DefaultPlayer]",
+    "Name=Player",
+    "team=0",
+    "",
+    "[Engine.PlayerPawn]",
+    "MouseSensitivity=3.00",
+    "",
+};
+
+Lines with(Lines lines, size_t at, const std::string& line)
+{
+    lines[at] = line;
+    return lines;
+}
+
+} // namespace
+
+TEST(IniMergeTest, NothingChangedAnywhereGivesTheFileBack)
+{
+    const inimerge::Outcome outcome = merge(kBase, kBase, kBase);
+    EXPECT_EQ(outcome.lines, kBase);
+    EXPECT_TRUE(outcome.changedOnBothSides.empty());
+}
+
+TEST(IniMergeTest, KeysChangedOnlyByTheGameStay)
+{
+    const Lines theirs = with(with(kBase, 11, "MouseSensitivity=5.50"), 2, "F2=Jump");
+    EXPECT_EQ(merge(kBase, kBase, theirs).lines, theirs);
+}
+
+TEST(IniMergeTest, KeysChangedOnlyByTessavoxAreApplied)
+{
+    const Lines ours = with(with(kBase, 1, "F1=speech 2 3 0"), 7, "Name=Renamed");
+    const inimerge::Outcome outcome = merge(kBase, ours, kBase);
+    EXPECT_EQ(outcome.lines, ours);
+    EXPECT_TRUE(outcome.changedOnBothSides.empty());
+}
+
+TEST(IniMergeTest, BothSidesChangesMeetKeyByKey)
+{
+    // The game changed the sensitivity and F2, Tessavox F1 and the name.
+    const Lines ours = with(with(kBase, 1, "F1=speech 2 3 0"), 7, "Name=Renamed");
+    const Lines theirs = with(with(kBase, 11, "MouseSensitivity=5.50"), 2, "F2=Jump");
+    Lines expected = with(with(theirs, 1, "F1=speech 2 3 0"), 7, "Name=Renamed");
+    const inimerge::Outcome outcome = merge(kBase, ours, theirs);
+    EXPECT_EQ(outcome.lines, expected);
+    EXPECT_TRUE(outcome.changedOnBothSides.empty());
+}
+
+TEST(IniMergeTest, AKeyBothChangedTakesTessavoxsLineAndIsReported)
+{
+    const Lines ours = with(with(kBase, 1, "F1=speech 2 3 0"), 8, "team=1");
+    const Lines theirs = with(with(kBase, 1, "F1=Fire"), 8, "team=2");
+    const inimerge::Outcome outcome = merge(kBase, ours, theirs);
+    EXPECT_EQ(outcome.lines, ours);
+    EXPECT_EQ(outcome.changedOnBothSides, (Lines{"[Engine.Input] F1", "[DefaultPlayer] team"}));
+
+    // The same change on both sides is no conflict.
+    EXPECT_TRUE(merge(kBase, ours, ours).changedOnBothSides.empty());
+}
+
+TEST(IniMergeTest, KeysAndSectionsMatchRegardlessOfCaseAndBlanks)
+{
+    Lines theirs = kBase;
+    theirs[0] = "[engine.input]";
+    theirs[1] = "  f1 = speech 0 0 0";
+    theirs[11] = "MouseSensitivity=9";
+    const Lines ours = with(kBase, 1, "F1=speech 4 4 0");
+    Lines expected = theirs;
+    expected[1] = "F1=speech 4 4 0";
+    EXPECT_EQ(merge(kBase, ours, theirs).lines, expected);
+}
+
+TEST(IniMergeTest, KeysTessavoxDeletedGoAndKeysTheGameDeletedStayGone)
+{
+    Lines ours = kBase;
+    ours.erase(ours.begin() + 1); // F1 taken out by Tessavox
+    Lines theirs = kBase;
+    theirs.erase(theirs.begin() + 11); // MouseSensitivity taken out by the game
+    Lines expected = theirs;
+    expected.erase(expected.begin() + 1);
+    EXPECT_EQ(merge(kBase, ours, theirs).lines, expected);
+
+    // Deleted by Tessavox, changed by the game: Tessavox's deletion wins.
+    const Lines changedOnDisk = with(kBase, 1, "F1=Fire");
+    const inimerge::Outcome outcome = merge(kBase, ours, changedOnDisk);
+    EXPECT_EQ(outcome.lines, ours);
+    EXPECT_EQ(outcome.changedOnBothSides, Lines{"[Engine.Input] F1"});
+}
+
+TEST(IniMergeTest, AKeyTheGameDeletedButTessavoxChangedComesBackInItsSection)
+{
+    const Lines ours = with(kBase, 2, "F2=speech 1 1 0");
+    Lines theirs = kBase;
+    theirs.erase(theirs.begin() + 2);
+    const inimerge::Outcome outcome = merge(kBase, ours, theirs);
+    Lines expected = theirs;
+    expected.insert(expected.begin() + 4, "F2=speech 1 1 0"); // after the section's last line
+    EXPECT_EQ(outcome.lines, expected);
+    EXPECT_EQ(outcome.changedOnBothSides, Lines{"[Engine.Input] F2"});
+}
+
+TEST(IniMergeTest, KeysTessavoxAddedGoAfterTheirSectionsLastLineInOrder)
+{
+    Lines ours = kBase;
+    ours.insert(ours.begin() + 5, {"F9=speech 3 0 0", "F10=say hello"});
+    ours.insert(ours.begin() + 11, "voice=BotPack.VoiceMaleOne");
+    Lines theirs = kBase;
+    theirs.insert(theirs.begin() + 5, "F11=Walking"); // the game added a key too
+    Lines expected = theirs;
+    expected.insert(expected.begin() + 6, {"F9=speech 3 0 0", "F10=say hello"});
+    expected.insert(expected.begin() + 12, "voice=BotPack.VoiceMaleOne");
+    EXPECT_EQ(merge(kBase, ours, theirs).lines, expected);
+}
+
+TEST(IniMergeTest, SectionsAddedOnEitherSideAreKept)
+{
+    Lines ours = kBase;
+    ours.insert(ours.end(), {"[Botpack.Ladder]", "HasBeatenGame=True"});
+    Lines theirs = kBase;
+    theirs.insert(theirs.end(), {"[UBrowser.UBrowserMainClientWindow]", "LANTabName=UBrowserLAN"});
+    Lines expected = theirs;
+    expected.insert(expected.end(), {"", "[Botpack.Ladder]", "HasBeatenGame=True"});
+    EXPECT_EQ(merge(kBase, ours, theirs).lines, expected);
+
+    // A section both added: Tessavox's keys go into the game's.
+    theirs = kBase;
+    theirs.insert(theirs.end(), {"[botpack.ladder]", "HasBeatenGame=False", "LadderLevel=3"});
+    expected = theirs;
+    expected[theirs.size() - 2] = "HasBeatenGame=True";
+    EXPECT_EQ(merge(kBase, ours, theirs).lines, expected);
+}
+
+TEST(IniMergeTest, DuplicateKeysAreOneEntryWithAllTheirLines)
+{
+    const Lines base = {"[Engine.GameEngine]", "ServerPackages=A", "ServerPackages=B",
+                        "CacheSizeMegs=4",     "ServerPackages=C", ""};
+    // Unchanged by Tessavox: the game's list stays, whatever it did.
+    Lines theirs = {"[Engine.GameEngine]", "ServerPackages=A", "CacheSizeMegs=8",
+                    "ServerPackages=C",    "ServerPackages=D", ""};
+    EXPECT_EQ(merge(base, base, theirs).lines, theirs);
+
+    // Changed by Tessavox: its lines take the key's places on disk, extra
+    // places are dropped and extra lines follow the last one.
+    Lines ours = {"[Engine.GameEngine]",
+                  "ServerPackages=A",
+                  "ServerPackages=X",
+                  "CacheSizeMegs=4",
+                  "ServerPackages=C",
+                  "ServerPackages=Y",
+                  ""};
+    EXPECT_EQ(merge(base, ours, theirs).lines,
+              (Lines{"[Engine.GameEngine]", "ServerPackages=A", "CacheSizeMegs=8", "ServerPackages=X",
+                     "ServerPackages=C", "ServerPackages=Y", ""}));
+    const Lines fewer = {"[Engine.GameEngine]", "ServerPackages=A", "CacheSizeMegs=4", ""};
+    EXPECT_EQ(merge(base, fewer, theirs).lines,
+              (Lines{"[Engine.GameEngine]", "ServerPackages=A", "CacheSizeMegs=8", ""}));
+}
+
+TEST(IniMergeTest, CommentsBlankLinesAndLinesWithoutKeysFollowTheFileOnDisk)
+{
+    Lines ours = kBase;
+    ours.insert(ours.begin() + 1, "; a note of Tessavox");
+    Lines theirs = kBase;
+    theirs.insert(theirs.begin() + 6, "; the game's note");
+    theirs.insert(theirs.begin() + 7, "not a key");
+    EXPECT_EQ(merge(kBase, ours, theirs).lines, theirs);
+}
+
+TEST(IniMergeTest, KeysBeforeAnySectionAndEmptyFiles)
+{
+    const Lines base = {"Top=1", "[S]", "K=v"};
+    const Lines ours = {"Top=2", "New=3", "[S]", "K=v"};
+    const Lines theirs = {"Top=1", "Other=4", "[S]", "K=w"};
+    EXPECT_EQ(merge(base, ours, theirs).lines, (Lines{"Top=2", "Other=4", "New=3", "[S]", "K=w"}));
+
+    // The game left an empty file: Tessavox's keys come back, the rest does not.
+    EXPECT_EQ(merge(base, ours, {}).lines, (Lines{"Top=2", "New=3"}));
+    EXPECT_EQ(merge({}, base, {}).lines, (Lines{"Top=1", "", "[S]", "K=v"}));
+}
+
+TEST(IniMergeTest, LinesOfSplitsAsTheStringListDoes)
+{
+    EXPECT_EQ(inimerge::linesOf("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(inimerge::linesOf(""), Lines{});
+    EXPECT_EQ(inimerge::linesOf("a\r\n\r\n"), (Lines{"a", ""}));
+}
