@@ -1,9 +1,12 @@
 #include "platform/GameProcess.h"
 
 #include <string>
-#include <tlhelp32.h>
 #include <wchar.h>
+// clang-format off
+// windows.h first: tlhelp32.h builds on its types.
 #include <windows.h>
+#include <tlhelp32.h>
+// clang-format on
 
 namespace platform {
 
