@@ -1,0 +1,218 @@
+// The INI reader and writer: arbitrary file bytes, then one write of a run of
+// keys or one deletion through IniFile, checked against a plain line-by-line
+// reading of the bytes before and after.
+//
+// Input: the file's bytes, then after the last NUL the operation as lines:
+// the first is "d" (delete) or anything else (write) followed by the section
+// name, then key and value lines in turn. CR may appear inside the names.
+
+#include "FuzzSupport.h"
+#include "config/Error.h"
+#include "config/IniFile.h"
+#include "config/IniParser.h"
+#include "config/IniSection.h"
+#include "config/IniSnapshot.h"
+#include "config/Text.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The values of every key line of the first section of each name, in file
+// order, by upper-case names: read without the parser under test.
+using Model = std::map<std::string, std::map<std::string, std::vector<std::string>>>;
+
+Model readModel(std::string_view contents)
+{
+    Model model;
+    std::map<std::string, std::vector<std::string>>* current = nullptr;
+    for (const std::string& line : fuzz::splitLines(contents)) {
+        const std::string_view lead = text::trimmed(line);
+        if (lead.empty() || lead.front() == ';')
+            continue;
+        if (lead.front() == '[') {
+            const size_t close = lead.find(']');
+            const std::string name = text::upperCase(
+                text::trimmed(lead.substr(1, close == std::string_view::npos ? close : close - 1)));
+            current = model.count(name) ? nullptr : &model[name];
+            continue;
+        }
+        const size_t eq = lead.find('=');
+        if (eq == std::string_view::npos || !current)
+            continue;
+        const std::string_view name = text::trimmed(lead.substr(0, eq));
+        if (!name.empty())
+            (*current)[text::upperCase(name)].emplace_back(text::trimmed(lead.substr(eq + 1)));
+    }
+    return model;
+}
+
+bool hasBreak(const std::string& s)
+{
+    return s.find_first_of("\r\n") != std::string::npos;
+}
+
+// The bytes that writing the values one by one gives.
+std::string writtenOneByOne(std::string contents, const std::string& section,
+                            const std::vector<std::pair<std::string, std::string>>& values)
+{
+    for (const auto& [key, value] : values) {
+        if (auto splice = iniparser::valueSplice(contents, section, key, value))
+            contents.replace(splice->begin, splice->end - splice->begin, splice->text);
+    }
+    return contents;
+}
+
+std::string joined(const std::vector<std::string_view>& pieces)
+{
+    std::string s;
+    for (std::string_view piece : pieces)
+        s += piece;
+    return s;
+}
+
+// Every read path gives the value of the first occurrence.
+void checkReads(const std::string& path, std::string_view contents, const Model& model)
+{
+    const IniSnapshot snapshot(path);
+    int checked = 0;
+    for (const auto& [section, keys] : model) {
+        if (++checked > 4)
+            break;
+        const IniSection indexed(contents, section);
+        int perSection = 0;
+        for (const auto& [key, values] : keys) {
+            if (++perSection > 4)
+                break;
+            FUZZ_CHECK(snapshot.ReadString(section, key, "\x01") == values.front());
+            FUZZ_CHECK(indexed.ReadString(key, "\x01") == values.front());
+        }
+        FUZZ_CHECK(snapshot.ReadString(section, "\x02", "\x01") == "\x01");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const fuzz::Parts parts =
+        fuzz::splitAtNuls(std::string_view(reinterpret_cast<const char*>(data), size), 1);
+    const std::string& contents = parts.contents;
+    std::vector<std::string> operation;
+    if (!parts.fields.empty()) {
+        std::string_view rest = parts.fields[0];
+        for (size_t nl; (nl = rest.find('\n')) != std::string_view::npos && operation.size() < 17;
+             rest.remove_prefix(nl + 1))
+            operation.emplace_back(rest.substr(0, nl));
+        operation.emplace_back(rest);
+    }
+    const bool deletion = !operation.empty() && !operation[0].empty() && operation[0][0] == 'd';
+    const std::string section =
+        operation.empty() ? std::string("Engine.Input") : operation[0].substr(operation[0].empty() ? 0 : 1);
+    std::vector<std::pair<std::string, std::string>> values;
+    for (size_t i = 1; i < operation.size(); i += 2)
+        values.emplace_back(operation[i], i + 1 < operation.size() ? operation[i + 1] : std::string());
+    if (values.empty())
+        values.emplace_back("F1", "Fuzzed");
+
+    const std::string path = fuzz::scratchFolder() + "User.ini";
+    fuzz::writeFile(path, contents);
+    const Model before = readModel(contents);
+    checkReads(path, contents, before);
+
+    IniFile ini(path);
+    const std::string sectionName = text::upperCase(text::trimmed(section));
+    if (deletion) {
+        const std::string& key = values.front().first;
+        ini.DeleteKey(section, key);
+        const std::string written = fuzz::readFile(path);
+        const Model after = readModel(written);
+        const std::string keyName = text::upperCase(text::trimmed(key));
+        const auto sectionIt = before.find(sectionName);
+        const bool present = sectionIt != before.end() && sectionIt->second.count(keyName);
+        if (!present) {
+            FUZZ_CHECK(written == contents);
+            return 0;
+        }
+        // Exactly one line less, every other line's text as it was.
+        std::vector<std::string> linesBefore = fuzz::splitLines(contents);
+        const std::vector<std::string> linesAfter = fuzz::splitLines(written);
+        FUZZ_CHECK(linesAfter.size() + 1 == linesBefore.size());
+        Model expected = before;
+        auto& occurrences = expected[sectionName][keyName];
+        occurrences.erase(occurrences.begin());
+        if (occurrences.empty())
+            expected[sectionName].erase(keyName);
+        FUZZ_CHECK(after == expected);
+        return 0;
+    }
+
+    bool refused = hasBreak(section);
+    for (const auto& [key, value] : values)
+        refused = refused || hasBreak(key) || hasBreak(value);
+
+    // A run of writes gives the same bytes as the writes one by one (for
+    // names and values IniFile lets through).
+    const std::string expectedBytes = writtenOneByOne(contents, section, values);
+    if (!refused) {
+        const std::vector<iniparser::Splice> splices = iniparser::valueSplices(contents, section, values);
+        FUZZ_CHECK(joined(iniparser::splicedPieces(contents, splices)) == expectedBytes);
+        FUZZ_CHECK(splices.empty() == (expectedBytes == contents));
+    }
+
+    try {
+        if (values.size() == 1)
+            ini.WriteString(section, values[0].first, values[0].second);
+        else
+            ini.WriteStrings(section, values);
+        FUZZ_CHECK(!refused);
+    } catch (const Error&) {
+        FUZZ_CHECK(refused);
+        FUZZ_CHECK(fuzz::readFile(path) == contents);
+        return 0;
+    }
+    const std::string written = fuzz::readFile(path);
+    FUZZ_CHECK(written == expectedBytes);
+
+    // Keys not written keep their values; written keys that can be read back
+    // as written hold the last value given. A key name that begins with "["
+    // is written as a line that reads as a section header, which hides any
+    // later section of that name: IniFile leaves such names to its callers.
+    for (const auto& [key, value] : values) {
+        if (text::trimmed(key).starts_with('['))
+            return 0;
+    }
+    const Model after = readModel(written);
+    std::map<std::string, std::string> writtenKeys;
+    for (const auto& [key, value] : values)
+        writtenKeys[text::upperCase(text::trimmed(key))] = std::string(text::trimmed(value));
+    for (const auto& [name, keys] : before) {
+        const auto afterSection = after.find(name);
+        FUZZ_CHECK(afterSection != after.end());
+        for (const auto& [key, occurrences] : keys) {
+            if (name == sectionName && writtenKeys.count(key))
+                continue;
+            const auto afterKey = afterSection->second.find(key);
+            FUZZ_CHECK(afterKey != afterSection->second.end());
+            FUZZ_CHECK(afterKey->second.front() == occurrences.front());
+        }
+    }
+    if (section.find(']') == std::string::npos) {
+        for (const auto& [key, value] : values) {
+            const std::string_view name = text::trimmed(key);
+            if (name.empty() || name.front() == ';' || name.front() == '[' ||
+                name.find('=') != std::string::npos)
+                continue;
+            const auto afterSection = after.find(sectionName);
+            FUZZ_CHECK(afterSection != after.end());
+            const auto afterKey = afterSection->second.find(text::upperCase(name));
+            FUZZ_CHECK(afterKey != afterSection->second.end());
+            FUZZ_CHECK(afterKey->second.front() == writtenKeys[text::upperCase(name)]);
+        }
+    }
+    return 0;
+}

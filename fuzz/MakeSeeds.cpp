@@ -1,0 +1,119 @@
+// Writes the seed corpora of the fuzz targets into the folder given, one
+// folder per target: the shared sample User.ini, the standard voice control
+// files and the summon file as the program writes them, and binding lines
+// of every kind the program writes.
+
+#include "config/Error.h"
+#include "config/FileIo.h"
+#include "config/SpeechBindings.h"
+#include "config/StringList.h"
+#include "voice/unitControlFileGenerator.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_out;
+
+void seed(const std::string& target, const std::string& name, const std::string& bytes)
+{
+    fs::create_directories(g_out + target);
+    fileio::replaceFile(g_out + target + "/" + name, bytes, "Cannot write seed " + name);
+}
+
+std::string read(const std::string& path)
+{
+    std::string contents;
+    if (!fileio::readFile(path, contents))
+        throw Error("Cannot read " + path);
+    return contents;
+}
+
+// The sample with bindings of every kind the program writes in [Engine.Input].
+std::string withBindings(std::string ini)
+{
+    const std::string bindings = "F1=Speech 1 2 0    ;Cover me\r\n"
+                                 "F2=speech 1 2 0  |  Taunt WAVE   ;Cover me\r\n"
+                                 "F3=SAY hello there\r\n"
+                                 "F4=say HELLO THERE\r\n"
+                                 "F5=TeamSay defend the flag\r\n"
+                                 "F6=Summon UnrealShare.Nali\r\n"
+                                 "F7=AdminLogin secret\r\n"
+                                 "f1=Speech 1 2 0    ;again\r\n";
+    const size_t section = ini.find("[Engine.Input]");
+    const size_t at = section == std::string::npos ? ini.size() : ini.find('\n', section) + 1;
+    ini.insert(at, bindings);
+    return ini;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds <output folder>\n");
+        return 2;
+    }
+    try {
+        g_out = fs::absolute(argv[1]).string() + "/";
+        const std::string generated = g_out + "generated/";
+        fs::create_directories(generated);
+
+        const std::string userIni = read(std::string(TESSAVOX_TESTDATA_DIR) + "/User-469-default.ini");
+        const std::string bound = withBindings(userIni);
+        std::string nul(1, '\0');
+
+        seed("fuzz_ini_file", "User.ini", userIni);
+        seed("fuzz_ini_file", "write", bound + nul + "Engine.Input\nF1\nSpeech 0 1 0\nNewKey\nvalue");
+        seed("fuzz_ini_file", "write-new-section", bound + nul + "Tessavox\nVoice\nBotPack.VoiceMaleOne");
+        seed("fuzz_ini_file", "delete", bound + nul + "dEngine.Input\nF1");
+        seed("fuzz_ini_file", "small", std::string("[A]\r\nk=1\rk=2\n\n[a]\r\nj=3") + nul + "a\nK\n4\nj\n5");
+
+        seed("fuzz_remove_same_mapping", "User.ini", bound);
+        const char* mappings[] = {"Speech 1 2 0 ", "SAY hello there", "TeamSay defend the flag",
+                                  "Summon UnrealShare.Nali", "AdminLogin other"};
+        int n = 0;
+        for (const char* mapping : mappings)
+            seed("fuzz_remove_same_mapping", "mapping" + std::to_string(n++),
+                 bound + nul + "F1" + nul + mapping);
+
+        seed("fuzz_string_list", "User.ini", userIni);
+        seed("fuzz_string_list", "mixed-ends", "a=1\r\nb=2\nc=3\rd\r\r\n\n");
+
+        for (const std::string& name : StandardVoiceFileNames()) {
+            if (!WriteStandardVoiceFile(generated, name))
+                throw Error("Cannot write " + name);
+            const std::string bytes = read(generated + name);
+            seed("fuzz_voice_control_file", name, bytes);
+            seed("fuzz_string_list", name, bytes);
+            // Every speech mapping of the file as a binding line.
+            StringList lines;
+            lines.LoadFromFile(generated + name);
+            for (const std::string& line : lines) {
+                const size_t eq = line.find('=');
+                if (!line.starts_with("map") || eq == std::string::npos || n >= 200)
+                    continue;
+                ++n;
+                seed("fuzz_speech_tokens", "map" + std::to_string(n),
+                     "F1=" + PhraseBindingValue(line.substr(eq + 1), n % 5 - 1, "Phrase"));
+            }
+        }
+        seed("fuzz_speech_tokens", "orders", "F1=" + OrdersBindingValue(2, 1, 3, 0, "Attack"));
+
+        if (!WriteSummonFile(generated))
+            throw Error("Cannot write the summon file");
+        const std::string summon = read(generated + std::string(kSummonFileName));
+        seed("fuzz_summon_file", std::string(kSummonFileName), summon);
+        seed("fuzz_string_list", std::string(kSummonFileName), summon);
+        fs::remove_all(generated);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
