@@ -98,12 +98,24 @@ void TfrmMain::runCheatSheetJob(const QString& caption,
         std::rethrow_exception(failure);
 }
 
+bool TfrmMain::printSectionsChosen()
+{
+    if (printSections().any())
+        return true;
+    m_dialogs.showMessage(Dialogs::MessageKind::Information, kAllSwitchesOff);
+    return false;
+}
+
+void TfrmMain::printSheet(QPrinter& printer, const std::vector<std::string>& sheet)
+{
+    const KeyboardPicture picture = BuildKeyboardPicture(m_workingCopy.lines());
+    printCheatSheet(printer, sheet, font(), &picture);
+}
+
 void TfrmMain::menuPrintClick()
 {
-    if (!printSections().any()) {
-        m_dialogs.showMessage(Dialogs::MessageKind::Information, kAllSwitchesOff);
+    if (!printSectionsChosen())
         return;
-    }
     runCheatSheetJob(QStringLiteral("Printing..."), [this](const std::vector<std::string>& sheet) {
         const std::unique_ptr<QPrinter> printer =
             m_printerSource ? m_printerSource() : systemDefaultPrinter();
@@ -115,17 +127,14 @@ void TfrmMain::menuPrintClick()
                               "Choose a default printer in the system's printer settings, or choose "
                               "\"Save Cheat Sheet as PDF...\" in the File menu.");
         }
-        const KeyboardPicture picture = BuildKeyboardPicture(m_workingCopy.lines());
-        printCheatSheet(*printer, sheet, font(), &picture);
+        printSheet(*printer, sheet);
     });
 }
 
 void TfrmMain::menuSaveCheatSheetAsPdfClick()
 {
-    if (!printSections().any()) {
-        m_dialogs.showMessage(Dialogs::MessageKind::Information, kAllSwitchesOff);
+    if (!printSectionsChosen())
         return;
-    }
     if (m_cheatSheetFolder.isEmpty()) {
         m_cheatSheetFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (m_cheatSheetFolder.isEmpty() || !QDir(m_cheatSheetFolder).exists())
@@ -154,9 +163,8 @@ void TfrmMain::menuSaveCheatSheetAsPdfClick()
             throw Error("Cannot create file " + localPath(target));
         partial.close();
         const std::unique_ptr<QPrinter> printer = pdfPrinter(partial.fileName());
-        const KeyboardPicture picture = BuildKeyboardPicture(m_workingCopy.lines());
         try {
-            printCheatSheet(*printer, sheet, font(), &picture);
+            printSheet(*printer, sheet);
         } catch (const Error&) {
             throw Error("Cannot create file " + localPath(target));
         }
