@@ -196,10 +196,3 @@ TEST(IniMergeTest, KeysBeforeAnySectionAndEmptyFiles)
     EXPECT_EQ(merge(base, ours, {}).lines, (Lines{"Top=2", "New=3"}));
     EXPECT_EQ(merge({}, base, {}).lines, (Lines{"Top=1", "", "[S]", "K=v"}));
 }
-
-TEST(IniMergeTest, LinesOfSplitsAsTheStringListDoes)
-{
-    EXPECT_EQ(inimerge::linesOf("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
-    EXPECT_EQ(inimerge::linesOf(""), Lines{});
-    EXPECT_EQ(inimerge::linesOf("a\r\n\r\n"), (Lines{"a", ""}));
-}

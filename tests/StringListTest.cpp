@@ -27,6 +27,19 @@ TEST(StringListTest, LoadSplitsAtEveryLineEndAndSaveWritesCrLf)
     EXPECT_EQ(list.lines(), (std::vector<std::string>{"one"}));
 }
 
+TEST(StringListTest, SetTextSplitsAsLoadDoesAndReplacesTheLines)
+{
+    using Lines = std::vector<std::string>;
+    StringList list;
+    list.append("replaced");
+    list.setText("a\r\nb\nc\rd");
+    EXPECT_EQ(list.lines(), (Lines{"a", "b", "c", "d"}));
+    list.setText("");
+    EXPECT_EQ(list.lines(), Lines{});
+    list.setText("a\r\n\r\n");
+    EXPECT_EQ(list.lines(), (Lines{"a", ""}));
+}
+
 TEST(StringListTest, ErrorsNameTheFile)
 {
     TempDir dir;

@@ -1,7 +1,6 @@
 #include "config/IniMerge.h"
 
-#include "config/IniSyntax.h"
-#include "config/LineScanner.h"
+#include "config/IniParser.h"
 #include "config/Text.h"
 
 #include <algorithm>
@@ -19,29 +18,9 @@ struct KeyLine
     std::string id;      // both in upper case, which is how keys match
 };
 
-// The section a header line opens, or nothing for any other line.
-std::optional<std::string> headerOf(std::string_view line)
+iniparser::ParsedLine parseLine(std::string_view line)
 {
-    std::string_view name;
-    if (!SectionHeaderName(line, name))
-        return std::nullopt;
-    return std::string(name);
-}
-
-// The key of a "key=value" line: text before the first "=", trimmed, not
-// empty, on a line that is no comment.
-std::optional<std::string> keyOf(std::string_view line)
-{
-    const std::string_view lead = text::trimmed(line);
-    if (lead.empty() || lead.front() == ';' || lead.front() == '[')
-        return std::nullopt;
-    const size_t eq = lead.find('=');
-    if (eq == std::string_view::npos)
-        return std::nullopt;
-    const std::string_view key = text::trimmed(lead.substr(0, eq));
-    if (key.empty())
-        return std::nullopt;
-    return std::string(key);
+    return iniparser::parseLine(line, LineSpan{0, line.size(), line.size()});
 }
 
 std::string idOf(std::string_view section, std::string_view key)
@@ -64,17 +43,14 @@ struct Parsed
         std::string section;
         perLine.reserve(lines.size());
         for (const std::string& line : lines) {
-            if (std::optional<std::string> header = headerOf(line)) {
-                section = std::move(*header);
+            const iniparser::ParsedLine parsed = parseLine(line);
+            if (parsed.type == iniparser::LineType::Section)
+                section = parsed.name;
+            if (parsed.type != iniparser::LineType::Key) {
                 perLine.emplace_back();
                 continue;
             }
-            std::optional<std::string> key = keyOf(line);
-            if (!key) {
-                perLine.emplace_back();
-                continue;
-            }
-            KeyLine entry{section, *key, idOf(section, *key)};
+            KeyLine entry{section, std::string(parsed.name), idOf(section, parsed.name)};
             std::vector<std::string>& list = values[entry.id];
             if (list.empty())
                 order.push_back(entry);
@@ -131,8 +107,9 @@ Outcome merge(const std::vector<std::string>& base, const std::vector<std::strin
     sectionEnd[""] = 0;
     for (size_t i = 0; i < theirs.size(); ++i) {
         const std::string& line = theirs[i];
-        if (std::optional<std::string> header = headerOf(line)) {
-            section = text::upperCase(*header);
+        if (const iniparser::ParsedLine parsed = parseLine(line);
+            parsed.type == iniparser::LineType::Section) {
+            section = text::upperCase(parsed.name);
             firstOccurrence = !sectionEnd.count(section);
             out.push_back(line);
             if (firstOccurrence)
@@ -159,9 +136,14 @@ Outcome merge(const std::vector<std::string>& base, const std::vector<std::strin
 
     // Keys Tessavox added that theirs lacks go after the last line of their
     // section, or into the section added at the end.
+    struct NewSection
+    {
+        std::string upper; // the name in upper case, which is how it matches
+        std::string name;  // as ours writes it
+        std::vector<std::string> body;
+    };
     std::map<size_t, std::vector<std::string>> insertions; // position in out
-    std::vector<std::string> newSections;                  // upper names, in ours' order
-    std::map<std::string, std::pair<std::string, std::vector<std::string>>> appended;
+    std::vector<NewSection> appended;                      // in ours' order
     for (const KeyLine& key : changed) {
         if (!parsedTheirs.linesOf(key.id).empty())
             continue;
@@ -173,35 +155,23 @@ Outcome merge(const std::vector<std::string>& base, const std::vector<std::strin
             std::vector<std::string>& at = insertions[end->second];
             at.insert(at.end(), lines.begin(), lines.end());
         } else {
-            auto& [name, body] = appended[upper];
-            if (name.empty() && body.empty()) {
-                newSections.push_back(upper);
-                name = key.section;
-            }
-            body.insert(body.end(), lines.begin(), lines.end());
+            auto added = std::find_if(appended.begin(), appended.end(),
+                                      [&](const NewSection& s) { return s.upper == upper; });
+            if (added == appended.end())
+                added = appended.insert(appended.end(), NewSection{upper, key.section, {}});
+            added->body.insert(added->body.end(), lines.begin(), lines.end());
         }
     }
     for (auto it = insertions.rbegin(); it != insertions.rend(); ++it)
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(it->first), it->second.begin(),
                    it->second.end());
-    for (const std::string& upper : newSections) {
-        const auto& [name, body] = appended[upper];
+    for (const NewSection& added : appended) {
         if (!out.empty() && !text::trimmed(out.back()).empty())
             out.emplace_back();
-        out.push_back("[" + name + "]");
-        out.insert(out.end(), body.begin(), body.end());
+        out.push_back("[" + added.name + "]");
+        out.insert(out.end(), added.body.begin(), added.body.end());
     }
     return outcome;
-}
-
-std::vector<std::string> linesOf(std::string_view bytes)
-{
-    std::vector<std::string> lines;
-    LineScanner scanner(bytes);
-    LineSpan span;
-    while (scanner.next(span))
-        lines.emplace_back(scanner.text(span));
-    return lines;
 }
 
 } // namespace inimerge

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 // A three-way merge of INI files, key by key, for the player's User.ini that
@@ -15,14 +14,15 @@
 // takes Tessavox's lines: for the [Engine.Input] bindings the player just
 // made in Tessavox, that is what the player asked for.
 //
-// Keys match as the INI view matches them: section and key names regardless
-// of the case of A to Z, trimmed. A key that occurs more than once in a
-// section is one entry whose value is the list of its lines: when Tessavox
-// changed that list, its lines take the places of the key's lines in theirs
-// (extra ones are dropped, missing ones added after the last). A key Tessavox
-// added goes after the last line of its section in theirs, or, when theirs
-// lacks the section, into a section added at the end. Lines that are no key
-// (comments, blank lines, headers) follow theirs.
+// Lines are read as IniFile reads them (iniparser::parseLine), and keys match
+// as it matches them: section and key names regardless of the case of A to Z,
+// trimmed. A key that occurs more than once in a section is one entry whose
+// value is the list of its lines: when Tessavox changed that list, its lines
+// take the places of the key's lines in theirs (extra ones are dropped,
+// missing ones added after the last). A key Tessavox added goes after the
+// last line of its section in theirs, or, when theirs lacks the section, into
+// a section added at the end. Lines that are no key (comments, blank lines,
+// headers) follow theirs.
 namespace inimerge {
 
 struct Outcome
@@ -36,8 +36,5 @@ struct Outcome
 
 Outcome merge(const std::vector<std::string>& base, const std::vector<std::string>& ours,
               const std::vector<std::string>& theirs);
-
-// The lines of a file's bytes, split as a string list splits them.
-std::vector<std::string> linesOf(std::string_view bytes);
 
 } // namespace inimerge

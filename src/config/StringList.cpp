@@ -10,6 +10,11 @@ void StringList::LoadFromFile(const std::string& path)
     std::string contents;
     if (!fileio::readFile(path, contents))
         throw Error("Cannot open file " + path);
+    setText(contents);
+}
+
+void StringList::setText(std::string_view contents)
+{
     m_lines.clear();
     LineScanner scanner(contents);
     LineSpan span;

@@ -3,6 +3,8 @@
 #include "config/FileIo.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // A whole text file as an ordered list of lines, without line ends.
@@ -26,9 +28,14 @@ public:
 
     StringList() = default;
 
-    // Splits at CR LF, lone LF and lone CR; replaces the list's contents.
+    // Reads the file and splits it as setText does.
     // Throws "Cannot open file %s".
     void LoadFromFile(const std::string& path);
+    // Splits contents at CR LF, lone LF and lone CR; replaces the list's
+    // contents. A final line end gives no empty last line.
+    void setText(std::string_view contents);
+    // Replaces the list's contents.
+    void setLines(std::vector<std::string> lines) { m_lines = std::move(lines); }
     // Writes every line followed by CR LF, replacing the file.
     // Throws "Cannot create file %s". durability: see fileio::Durability.
     void SaveToFile(const std::string& path, fileio::Access access = fileio::Access::Default,

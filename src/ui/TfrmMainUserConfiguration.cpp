@@ -120,9 +120,7 @@ void TfrmMain::loadValidatedUserConfiguration(const std::string& path)
     if (!fileio::readFile(path, loaded))
         throw Error("Cannot open file " + path);
     StringList& lines = m_workingCopy.lines();
-    lines.clear();
-    for (std::string& line : inimerge::linesOf(loaded))
-        lines.append(std::move(line));
+    lines.setText(loaded);
     m_userIniAsLoaded = std::move(loaded);
 
     // The backup is the player's only copy of the original file: once one
@@ -234,14 +232,11 @@ bool TfrmMain::confirmWriteWhileTheGameRuns(const std::string& path)
         Dialogs::MessageKind::Warning);
 }
 
-void TfrmMain::takeMergedFile(const std::vector<std::string>& merged)
+void TfrmMain::takeMergedFile(std::vector<std::string> merged)
 {
     // The working copy becomes the merged file, so that the window shows
     // what the game changed too.
-    StringList& lines = m_workingCopy.lines();
-    lines.clear();
-    for (const std::string& line : merged)
-        lines.append(line);
+    m_workingCopy.lines().setLines(std::move(merged));
     SaveLines();
     IniFile& ini = *m_workingCopy.iniFile();
     ShowPlayerName(ini);
@@ -299,12 +294,14 @@ bool TfrmMain::UpdateUserConfiguration()
         lines.SaveToFile(path, fileio::Access::Default, fileio::Durability::Synced);
         written = lines.text();
     } else {
-        const inimerge::Outcome merged =
-            inimerge::merge(inimerge::linesOf(m_userIniAsLoaded), lines.lines(), inimerge::linesOf(onDisk));
+        StringList base, theirs;
+        base.setText(m_userIniAsLoaded);
+        theirs.setText(onDisk);
+        inimerge::Outcome merged = inimerge::merge(base.lines(), lines.lines(), theirs.lines());
         // Nothing of Tessavox's to put in (a launch without edits): the file
         // stays as the game left it, and the working copy follows it.
-        if (merged.lines == inimerge::linesOf(onDisk)) {
-            takeMergedFile(merged.lines);
+        if (merged.lines == theirs.lines()) {
+            takeMergedFile(std::move(merged.lines));
             m_userIniAsLoaded = std::move(onDisk);
             SetModified(false);
             return true;
@@ -336,11 +333,10 @@ bool TfrmMain::UpdateUserConfiguration()
                 Dialogs::MessageKind::Warning))
             return false;
         StringList result;
-        for (const std::string& line : merged.lines)
-            result.append(line);
+        result.setLines(std::move(merged.lines));
         result.SaveToFile(path, fileio::Access::Default, fileio::Durability::Synced);
         written = result.text();
-        takeMergedFile(merged.lines);
+        takeMergedFile(result.lines());
     }
     m_userIniAsLoaded = std::move(written);
     SetModified(false);
