@@ -5,7 +5,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libsodium-dev fonts-dejavu-core
-    xvfb openbox xdotool
+    xvfb openbox xdotool x11-xkb-utils
     poppler-utils
     dpkg-dev
 )

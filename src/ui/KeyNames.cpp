@@ -120,29 +120,26 @@ constexpr quint32 kVkDigit0 = 0x30;
 constexpr quint32 kVkDigit9 = 0x39;
 
 // The game opens its console with the key left of 1, whatever a layout
-// types on it (a French layout types "²", a German one "^").
+// types on it (a French layout types "²", a German one "^"), and on Windows
+// with the key whose virtual key is VK_OEM_3. The key is told by its place,
+// never by its character: a Spanish layout types a dead grave on a letter-row
+// key the game fires like any other. Only events without native codes (sent
+// by another program) fall back to the US console key's key codes.
 bool isConsoleKey(const KeyStroke& stroke, NativeKeyCodes codes)
 {
-    switch (stroke.key) {
-    case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde:
-    case Qt::Key_Dead_Grave:
-    case Qt::Key_Dead_Tilde:
-        return true;
-    default:
-        break;
-    }
-    if (stroke.text == QLatin1String("`") || stroke.text == QLatin1String("~"))
-        return true;
     switch (codes) {
     case NativeKeyCodes::Xkb:
-        return stroke.nativeScanCode == kXkbConsoleKey;
+        if (stroke.nativeScanCode != 0)
+            return stroke.nativeScanCode == kXkbConsoleKey;
+        break;
     case NativeKeyCodes::Windows:
-        return stroke.nativeVirtualKey == kVkOem3 || stroke.nativeScanCode == kScanConsoleKey;
+        if (stroke.nativeScanCode != 0 || stroke.nativeVirtualKey != 0)
+            return stroke.nativeVirtualKey == kVkOem3 || stroke.nativeScanCode == kScanConsoleKey;
+        break;
     case NativeKeyCodes::None:
         break;
     }
-    return false;
+    return stroke.key == Qt::Key_QuoteLeft || stroke.key == Qt::Key_AsciiTilde;
 }
 
 // The digit of a key of the main keyboard's digit row, by its place where

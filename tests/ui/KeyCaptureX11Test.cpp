@@ -37,6 +37,7 @@ constexpr Key kEsc{"Escape"};
 constexpr Key kDigit1{"10"};
 constexpr Key kTab{"23"};
 constexpr Key kReturn{"36"};
+constexpr Key kLeftBracketKey{"34"};
 constexpr Key kKeyA{"38"};
 constexpr Key kSemicolon{"47"};
 constexpr Key kApostrophe{"48"};
@@ -229,6 +230,36 @@ TEST_F(KeyCaptureX11Test, RefusedKeysLeaveTheDialogWaiting)
     QTest::qWait(200);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialogs.done()) << dialogs.pending();
+    ASSERT_TRUE(pressKey(kF5));
+    EXPECT_EQ(result(), "F5");
+}
+
+// On a Spanish layout the key right of P types a dead grave: a key the game
+// fires like any other, so it is not refused; the key left of 1 (typing "º")
+// is the console key and is.
+TEST_F(KeyCaptureX11Test, TheConsoleKeyIsRefusedByItsPlaceOnly)
+{
+    struct LayoutGuard
+    {
+        bool set = runProgram(QStringLiteral("setxkbmap"), {QStringLiteral("es")});
+        ~LayoutGuard() { runProgram(QStringLiteral("setxkbmap"), {QStringLiteral("us")}); }
+    } spanish;
+    if (!spanish.set)
+        GTEST_SKIP() << "setxkbmap could not set the Spanish layout";
+    dialogs.message(
+        Dialogs::MessageKind::Information,
+        QStringLiteral("The ~ key is not allowed.\n\r\n\rUnreal Tournament uses it for opening the "
+                       "system console dialog"));
+    open();
+    FirstKey first(dialog.get());
+    ASSERT_TRUE(pressKey(kLeftBracketKey));
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return first.key != 0; }, kWaitMs));
+    EXPECT_EQ(first.key, Qt::Key_Dead_Grave);
+    QTest::qWait(100);
+    EXPECT_EQ(dialogs.shown().size(), 0U) << "the dead grave key was refused";
+    ASSERT_TRUE(pressKey(kConsoleKey));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs.done(); }, kWaitMs)) << dialogs.pending();
+    EXPECT_TRUE(dialog->isVisible());
     ASSERT_TRUE(pressKey(kF5));
     EXPECT_EQ(result(), "F5");
 }

@@ -18,6 +18,14 @@ bool xdotool(const QStringList& arguments)
     return ran;
 }
 
+bool runProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(kX11WaitMs) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
 bool waitForKeyboard(QWidget& widget)
 {
     const QByteArray id = QByteArray::number(widget.winId());

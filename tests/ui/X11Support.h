@@ -13,6 +13,9 @@ inline constexpr int kX11WaitMs = 5000;
 // Runs xdotool with the arguments; a failure fails the test too.
 bool xdotool(const QStringList& arguments);
 
+// Runs a program with the arguments; true when it ran and exited with 0.
+bool runProgram(const QString& program, const QStringList& arguments);
+
 // Waits until the X server gives the keyboard to widget's window. Qt may call
 // a window active a moment before the window manager has moved the focus
 // there, and a key sent in that moment goes to the window below.
