@@ -22,6 +22,18 @@ TEST(HiddenPasswordsTest, EveryAdminLoginArgumentIsLeftOut)
         {"F2=say myadminlogin secret", "F2=say myadminlogin secret"},
         {"F3=say adminlogins are fun", "F3=say adminlogins are fun"},
         {"F4=Jump", "F4=Jump"},
+        // Only a command takes a password: the word inside a message is text.
+        {"F7=Say type adminlogin then your pw", "F7=Say type adminlogin then your pw"},
+        {"F7=TeamSay adminlogin | adminlogin pw", "F7=TeamSay adminlogin | adminlogin"},
+        {"Say adminlogin now", "Say adminlogin now"},
+        // A value alone, as the questions and the keyboard picture show it.
+        {"adminlogin s3cret", "adminlogin"},
+        {"  AdminLogin s3cret", "  AdminLogin"},
+        {"F6 = adminlogin s3cret", "F6 = adminlogin"},
+        {"Aliases[4]=(Command = \"say hi|adminlogin pw\",Alias=x)",
+         "Aliases[4]=(Command = \"say hi|adminlogin\",Alias=x)"},
+        {"Aliases[5]=(Command=\"say adminlogin pw\",Alias=x)",
+         "Aliases[5]=(Command=\"say adminlogin pw\",Alias=x)"},
         {"", ""},
     };
     for (const auto& c : cases)
