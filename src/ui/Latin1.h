@@ -16,6 +16,16 @@ inline std::string latin1(const QString& text)
     return text.toLatin1().toStdString();
 }
 
+// Whether latin1() keeps every character of text: the rest would become "?".
+inline bool fitsLatin1(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
 inline QString qPath(const std::string& path)
 {
     return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));

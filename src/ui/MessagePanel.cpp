@@ -28,6 +28,22 @@ bool splitsIntoCommands(const std::string& message)
     return message.find('|') != std::string::npos;
 }
 
+// The game's configuration file is single-byte: anything else would be
+// written as "?" while the panel went on showing the original.
+const std::string kBeyondLatin1 =
+    "A message can only hold characters of the Western European (Latin-1) set: the game's "
+    "configuration file could not keep the others.\n\r\n\rThe message was not changed.";
+
+// Why the message cannot be bound as it stands; empty when it can.
+std::string refusalOf(const QString& message)
+{
+    if (!fitsLatin1(message))
+        return kBeyondLatin1;
+    if (splitsIntoCommands(latin1(message)))
+        return kSplitMessage;
+    return {};
+}
+
 } // namespace
 
 TMessagePanel::TMessagePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
@@ -91,7 +107,9 @@ void TMessagePanel::SetTeamOnly(bool teamOnly)
 
 std::string TMessagePanel::GetMessageText() const
 {
-    return latin1(editMessage->text());
+    // The scans of the files read a message trimmed; so must every command
+    // built from the box, or the panel loses track of its own binding.
+    return text::trim(latin1(editMessage->text()));
 }
 
 void TMessagePanel::SetMessageText(const std::string& message)
@@ -109,8 +127,8 @@ void TMessagePanel::WriteBinding()
 {
     if (BoundKey.empty())
         return;
-    if (splitsIntoCommands(GetMessageText()))
-        throw Error(kSplitMessage);
+    if (const std::string refusal = refusalOf(editMessage->text()); !refusal.empty())
+        throw Error(refusal);
     WorkingCopyIni->WriteString(kInputSection, BoundKey, Mapping);
     VoiceMapIni->WriteString(kInputSection, BoundKey, Mapping);
     MainWindow->PropagateMessageBinding(BoundKey, Mapping);
@@ -145,19 +163,21 @@ void TMessagePanel::onClickTeamOnly()
 void TMessagePanel::onMessageEnter()
 {
     EnteredText = GetMessageText();
+    m_enteredBoxText = editMessage->text();
 }
 
 void TMessagePanel::onMessageChanged()
 {
-    const std::string message = GetMessageText();
-    if (splitsIntoCommands(message)) {
+    if (const std::string refusal = refusalOf(editMessage->text()); !refusal.empty()) {
         // Nothing is written: the box goes back to the text it had.
-        editMessage->setText(q(EnteredText));
+        editMessage->setText(m_enteredBoxText);
         SetMapping("");
-        MainWindow->dialogs().showMessage(Dialogs::MessageKind::Error, q(kSplitMessage));
+        MainWindow->dialogs().showMessage(Dialogs::MessageKind::Error, q(refusal));
         return;
     }
+    const std::string message = GetMessageText();
     SetMapping("");
+    m_enteredBoxText = editMessage->text();
     if (message == EnteredText)
         return;
     EnteredText = message;
@@ -168,8 +188,8 @@ void TMessagePanel::onMessageChanged()
 void TMessagePanel::onBtnKeypress()
 {
     SetMapping("");
-    if (splitsIntoCommands(GetMessageText()))
-        throw Error(kSplitMessage);
+    if (const std::string refusal = refusalOf(editMessage->text()); !refusal.empty())
+        throw Error(refusal);
     const std::optional<KeyToBind> toBind = captureKeyToBind();
     if (!toBind)
         return;

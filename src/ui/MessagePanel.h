@@ -57,6 +57,9 @@ private:
     // Deletes key from both files and, where it holds this message, from
     // the other voice packs' files.
     void unbind(const std::string& key);
+
+    // The box's text as the player entered it, blanks and all, to go back to.
+    QString m_enteredBoxText;
 };
 
 // Takes the panel with that identifier, searched from the end, out of the

@@ -4,6 +4,7 @@
 #include "voice/TVoicePackClass.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -57,6 +58,20 @@ protected:
         target->editMessage->setFocus();
         target->editMessage->selectAll();
         QTest::keyClicks(target->editMessage, text);
+        QTest::keyClick(target->editMessage, Qt::Key_Tab);
+    }
+
+    // Types text beyond ASCII, a character a key, as a keyboard of another
+    // layout sends it, and leaves the box with Tab.
+    static void typeAnyText(TMessagePanel* target, const QString& text)
+    {
+        target->editMessage->setFocus();
+        target->editMessage->selectAll();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target->editMessage, &press);
+        }
+        EXPECT_EQ(target->editMessage->text(), text);
         QTest::keyClick(target->editMessage, Qt::Key_Tab);
     }
 
@@ -250,4 +265,57 @@ TEST_F(CustomMessagesTest, APanelNeedsAnIdentifierAndAList)
                   "Error Creating Message Panel. TMessagePanel create must have a PanelList "
                   "TObjectList.\n\rPanelList is nill!");
     }
+}
+
+// The files keep a message trimmed, so the panel must too: its key, its
+// clear button and propagation all find the binding again.
+TEST_F(CustomMessagesTest, BlanksAroundAMessageAreNoPartOfIt)
+{
+    startActive();
+    dialogs.confirm({}, true);
+    ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuSyncMessageCommands));
+    TMessagePanel* gg = addPanel();
+    type(gg, QStringLiteral("gg "));
+    bind(gg, "F7");
+    EXPECT_NE(readBytes(workingCopyPath()).find("F7=Say gg\r\n"), std::string::npos);
+    EXPECT_EQ(binding(kCowMap, "F7"), "Say gg");
+
+    // Another panel takes a key in use: every page is refreshed from the file.
+    TMessagePanel* other = addPanel();
+    type(other, QStringLiteral("hi"));
+    bind(other, "F1", QString());
+    EXPECT_EQ(gg->BoundKey, "F7");
+
+    dialogs.confirm(
+        QStringLiteral("This will remove the current binding!!!\n\r\n\rRemoving \"F7=Say gg\"\n\r\n\r"
+                       "Are you sure you want to do this?"),
+        true);
+    QTest::mouseClick(gg->btnClearMapping, Qt::LeftButton);
+    EXPECT_EQ(working("F7"), "");
+    EXPECT_EQ(binding(kMaleOneMap, "F7"), "");
+    EXPECT_EQ(binding(kCowMap, "F7"), "") << "the removal reached the other packs";
+    switchTo("MultiMesh.CowVoice");
+    EXPECT_EQ(working("F7"), "") << "a removed message came back with the switch";
+}
+
+// The game's file is single-byte: text it cannot hold is refused, not
+// written as "?".
+TEST_F(CustomMessagesTest, AMessageBeyondLatin1IsRefusedAndTheBoxKeepsItsText)
+{
+    startActive();
+    TMessagePanel* gg = addPanel();
+    typeAnyText(gg, QStringLiteral("gg caf\u00e9 "));
+    bind(gg, "F7");
+    EXPECT_EQ(working("F7"), "Say gg caf\xe9");
+
+    dialogs.message(
+        Dialogs::MessageKind::Error,
+        QStringLiteral("A message can only hold characters of the Western European (Latin-1) set: "
+                       "the game's configuration file could not keep the others.\n\r\n\rThe message "
+                       "was not changed."));
+    const QString foreign = QStringLiteral(u"\u201cgg\u201d \u041f\u0440\u0438\u0432\u0435\u0442 \u20ac5");
+    typeAnyText(gg, foreign);
+    EXPECT_EQ(gg->editMessage->text(), QStringLiteral("gg caf\u00e9 "));
+    EXPECT_EQ(working("F7"), "Say gg caf\xe9");
+    EXPECT_EQ(binding(kMaleOneMap, "F7"), "Say gg caf\xe9");
 }
