@@ -217,6 +217,12 @@ void TPhrasePanel::WriteBinding()
 
 void TPhrasePanel::writeSpeechBinding(const std::string& value)
 {
+    // Nothing is written that the scans of the files could not read back:
+    // such a value would stop every later voice pack switch.
+    const std::string token = SpeechTokenOfLine(value);
+    DecodeGroupIndicator(token);
+    DecodePhraseIndicator(token);
+    DecodeTeamMemberIndicator(token);
     WorkingCopyIni->WriteString(kInputSection, BoundKey, value);
     VoiceMapIni->WriteString(kInputSection, BoundKey, value);
     if (IsCTFBinding(GroupIndicator, PhraseIndicator))
@@ -270,10 +276,15 @@ void TOrdersPhrasePanel::SetMapping(const std::string& command)
     Recipient = DecodeTeamMemberIndicator(command);
 }
 
-void TOrdersPhrasePanel::SetRecipient(int recipient)
+void CheckRecipient(int recipient)
 {
     if (recipient > 31)
         throw Error("Invalid Team Member Selection Value: " + text::toString(recipient));
+}
+
+void TOrdersPhrasePanel::SetRecipient(int recipient)
+{
+    CheckRecipient(recipient);
     Recipient = recipient;
     comboReceipient->setCurrentIndex(recipient >= -1 ? recipient + 1 : -1);
 }
@@ -287,6 +298,9 @@ void TOrdersPhrasePanel::WriteBinding()
 
 void TOrdersPhrasePanel::onComboReceipientChange(int index)
 {
+    // The entry shown chosen again is no change: nothing to rewrite.
+    if (index - 1 == Recipient)
+        return;
     Recipient = index - 1;
     WriteBinding();
 }

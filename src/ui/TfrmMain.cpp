@@ -344,7 +344,12 @@ void TfrmMain::buildWindow()
             [this] { guarded([this] { editUserNameChange(); }); });
     connect(cbTeamSelection, &QComboBox::activated, this,
             [this] { guarded([this] { cbTeamSelectionChange(); }); });
-    connect(cbVoicePacks, &QComboBox::activated, this, [this] { guarded([this] { cbVoicePacksChange(); }); });
+    // A switch replaces bindings in the working copy: only a change of the
+    // selection runs it, not the pack already shown chosen again.
+    connect(cbVoicePacks, &QComboBox::activated, this, [this](int index) {
+        if (index != m_switchedVoicePack)
+            guarded([this] { cbVoicePacksChange(); });
+    });
     connect(btnSaveChanges, &QPushButton::clicked, this,
             [this] { guarded([this] { btnSaveChangesClick(); }); });
     connect(btnAddNewUTMessage, &QPushButton::clicked, this,
@@ -791,6 +796,7 @@ bool TfrmMain::scrollByWheel(QScrollArea* box, QWheelEvent* wheel)
 void TfrmMain::ClearSpeechAndMessagePanels()
 {
     m_speechPack = -1;
+    m_switchedVoicePack = -1;
     m_speechPageBuilt.fill(false);
     m_speechBindingsShown.clear();
     for (QList<TBinderPanel*>* list : {&AcknowledgePanels, &FriendlyFirePanels, &OrdersPanels, &TauntsPanels,

@@ -32,6 +32,7 @@ class QPrinter;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
+class TVoiceBaseClass;
 class QTabWidget;
 class QWheelEvent;
 class TBinderPanel;
@@ -93,6 +94,10 @@ public:
     void CreateMissingVoiceMapFiles();
     void BuildSpeechPages();
     void ApplyVoiceMapSpeechBindings();
+    // Decodes every speech binding of the current voice map and checks that
+    // each recipient fits the orders panel of pack that will show it; raises
+    // the first error. The switch runs it before it builds any page.
+    void CheckVoiceMapSpeechBindings(const TVoiceBaseClass& pack);
     void RefreshSpeechPanelKeys();
     void ApplySpeechBindingToPanels(int group, int phrase, int member, const std::string& key, int dance);
     void ClearSpeechPanels();
@@ -312,6 +317,9 @@ private:
     // once it is shown or needed; the bindings they show are kept, so a page
     // built late shows the same as one built at once.
     int m_speechPack = -1;
+    // The voice pack whose switch last completed; -1 while none has, or
+    // since the pages were cleared. Choosing it again changes nothing.
+    int m_switchedVoicePack = -1;
     std::array<bool, 5> m_speechPageBuilt{};
     std::vector<SpeechBinding> m_speechBindingsShown;
     PrinterSource m_printerSource;

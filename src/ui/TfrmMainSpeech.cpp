@@ -2,6 +2,7 @@
 // the voice map's and the working copy's speech bindings on them, and
 // propagating bindings to every voice pack.
 
+#include "config/Error.h"
 #include "config/HiddenPasswords.h"
 #include "config/Propagation.h"
 #include "config/SpeechBindings.h"
@@ -64,56 +65,160 @@ void TfrmMain::BuildSpeechPages()
     ensureSpeechPageBuilt(0);
 }
 
+namespace {
+
+struct PhraseCommand
+{
+    int group = 0;
+    int phrase = 0;
+    int member = 0;
+};
+
+struct SpeechCategory
+{
+    const char* section; // as the voice control file names it
+    int (TVoiceBaseClass::*count)() const;
+    std::string (TVoiceBaseClass::*phrase)(int) const;
+    std::string (TVoiceBaseClass::*mapping)(int) const;
+    std::string (TVoiceBaseClass::*botDirect)(int) const;
+    std::vector<int> TVoiceBaseClass::*entries;
+};
+
+// By group: acknowledge, friendly fire, orders, taunts, misc.
+const SpeechCategory kSpeechCategories[] = {
+    {"acknowledge", &TVoiceBaseClass::GetAcknowledgeCount, &TVoiceBaseClass::GetAcknowledgePhrase,
+     &TVoiceBaseClass::GetAcknowledgeMapping, nullptr, &TVoiceBaseClass::AcknowledgeEntries},
+    {"friendly fire", &TVoiceBaseClass::GetFriendlyFireCount, &TVoiceBaseClass::GetFriendlyFirePhrase,
+     &TVoiceBaseClass::GetFriendlyFireMapping, nullptr, &TVoiceBaseClass::FriendlyFireEntries},
+    {"orders", &TVoiceBaseClass::GetOrdersCount, &TVoiceBaseClass::GetOrdersPhrase,
+     &TVoiceBaseClass::GetOrdersMapping, &TVoiceBaseClass::GetOrdersBotDirect,
+     &TVoiceBaseClass::OrdersEntries},
+    {"taunts", &TVoiceBaseClass::GetTauntCount, &TVoiceBaseClass::GetTauntPhrase,
+     &TVoiceBaseClass::GetTauntMapping, nullptr, &TVoiceBaseClass::TauntEntries},
+    {"misc", &TVoiceBaseClass::GetMiscCount, &TVoiceBaseClass::GetMiscPhrase,
+     &TVoiceBaseClass::GetMiscMapping, &TVoiceBaseClass::GetMiscBotDirect, &TVoiceBaseClass::MiscEntries},
+};
+
+bool offersRecipient(const TVoiceBaseClass& pack, const SpeechCategory& category, int position)
+{
+    return category.botDirect && (pack.*category.botDirect)(position) == "1";
+}
+
+// The indicators of an entry's command, checked as a panel will use them:
+// the command decodes whole as the scans of the files read it back, and a
+// recipient fits the list an orders panel offers. Raises the decoder's or
+// the recipient's error.
+PhraseCommand decodeEntry(const TVoiceBaseClass& pack, const SpeechCategory& category, int position)
+{
+    const std::string token = SpeechTokenOfLine((pack.*category.mapping)(position));
+    PhraseCommand decoded;
+    decoded.group = DecodeGroupIndicator(token);
+    decoded.phrase = DecodePhraseIndicator(token);
+    decoded.member = DecodeTeamMemberIndicator(token);
+    if (offersRecipient(pack, category, position))
+        CheckRecipient(decoded.member);
+    return decoded;
+}
+
+// Whether the page of group has an orders panel for phrase.
+bool hasRecipientPanel(const TVoiceBaseClass& pack, int group, int phrase)
+{
+    if (group < 0 || group > kMiscGroup)
+        return false;
+    const SpeechCategory& category = kSpeechCategories[group];
+    const int count = (pack.*category.count)();
+    for (int i = 0; i < count; ++i) {
+        if (!offersRecipient(pack, category, i))
+            continue;
+        try {
+            if (DecodePhraseIndicator((pack.*category.mapping)(i)) == phrase)
+                return true;
+        } catch (const std::exception&) {
+            // An entry that does not decode has no panel.
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TfrmMain::CheckVoiceMapSpeechBindings(const TVoiceBaseClass& pack)
+{
+    StringList lines;
+    lines.LoadFromFile(m_programDirectory + m_voiceMapName);
+    ForEachSpeechBinding(lines, [&pack](const SpeechBinding& binding) {
+        if (hasRecipientPanel(pack, binding.group, binding.phrase))
+            CheckRecipient(binding.member);
+    });
+}
+
 void TfrmMain::ensureSpeechPageBuilt(int group)
 {
     if (m_speechPack < 0 || group < 0 || group > kMiscGroup || m_speechPageBuilt[static_cast<size_t>(group)])
         return;
-    m_speechPageBuilt[static_cast<size_t>(group)] = true;
     const TVoicePackClass& pack = *VoicePackList[static_cast<size_t>(m_speechPack)];
-
-    struct Category
-    {
-        QScrollArea* page;
-        int (TVoiceBaseClass::*count)() const;
-        std::string (TVoiceBaseClass::*phrase)(int) const;
-        std::string (TVoiceBaseClass::*mapping)(int) const;
-        std::string (TVoiceBaseClass::*botDirect)(int) const;
-    };
-    // By group: acknowledge, friendly fire, orders, taunts, misc.
-    const Category categories[] = {
-        {sbAcknowledge, &TVoiceBaseClass::GetAcknowledgeCount, &TVoiceBaseClass::GetAcknowledgePhrase,
-         &TVoiceBaseClass::GetAcknowledgeMapping, nullptr},
-        {sbFriendlyFire, &TVoiceBaseClass::GetFriendlyFireCount, &TVoiceBaseClass::GetFriendlyFirePhrase,
-         &TVoiceBaseClass::GetFriendlyFireMapping, nullptr},
-        {sbOrders, &TVoiceBaseClass::GetOrdersCount, &TVoiceBaseClass::GetOrdersPhrase,
-         &TVoiceBaseClass::GetOrdersMapping, &TVoiceBaseClass::GetOrdersBotDirect},
-        {sbTaunts, &TVoiceBaseClass::GetTauntCount, &TVoiceBaseClass::GetTauntPhrase,
-         &TVoiceBaseClass::GetTauntMapping, nullptr},
-        {sbMisc, &TVoiceBaseClass::GetMiscCount, &TVoiceBaseClass::GetMiscPhrase,
-         &TVoiceBaseClass::GetMiscMapping, &TVoiceBaseClass::GetMiscBotDirect},
-    };
-    const Category& category = categories[group];
+    const SpeechCategory& category = kSpeechCategories[group];
+    QScrollArea* const pages[] = {sbAcknowledge, sbFriendlyFire, sbOrders, sbTaunts, sbMisc};
+    QScrollArea* page = pages[group];
     QList<TBinderPanel*>& panels = *speechPanels(group);
     IniFile& workingCopy = *m_workingCopy.iniFile();
     IniFile& voiceMap = *m_voiceMapIni;
-    QWidget* content = category.page->widget();
+    QWidget* content = page->widget();
+
+    // An entry whose command does not decode gets no panel: binding it would
+    // write a value that stops every later voice pack switch. The page is
+    // built from the others and the player told which entries were left out.
+    std::string leftOut;
     const int count = (pack.*category.count)();
     for (int i = 0; i < count; ++i) {
         const std::string command = (pack.*category.mapping)(i);
-        const bool withRecipient = category.botDirect && (pack.*category.botDirect)(i) == "1";
+        PhraseCommand decoded;
+        try {
+            decoded = decodeEntry(pack, category, i);
+        } catch (const std::exception& e) {
+            const std::vector<int>& entries = pack.*category.entries;
+            const int entry = static_cast<size_t>(i) < entries.size() ? entries[static_cast<size_t>(i)] : i;
+            leftOut += "\n\r\n\rmap" + text::toString(entry) + " of [" + category.section + "] (\"" +
+                       (pack.*category.phrase)(i) + "\"): " + e.what();
+            continue;
+        }
+        const bool withRecipient = offersRecipient(pack, category, i);
         TPhrasePanel* panel = withRecipient ? new TOrdersPhrasePanel(*this, workingCopy, voiceMap, content)
                                             : new TPhrasePanel(*this, workingCopy, voiceMap, content);
-        panels.append(panel);
-        addToPage(category.page, panel);
         panel->SetPhraseText((pack.*category.phrase)(i));
         if (withRecipient)
-            static_cast<TOrdersPhrasePanel*>(panel)->SetRecipient(DecodeTeamMemberIndicator(command));
+            static_cast<TOrdersPhrasePanel*>(panel)->SetRecipient(decoded.member);
         panel->SetMapping(command);
+        panels.append(panel);
+        addToPage(page, panel);
     }
+    m_speechPageBuilt[static_cast<size_t>(group)] = true;
+
+    // Every binding is put on the page before any error is told, so that one
+    // the page cannot show does not leave the others' keys unshown.
+    std::string firstError;
     for (const SpeechBinding& binding : m_speechBindingsShown) {
-        if (binding.group == group)
+        if (binding.group != group)
+            continue;
+        try {
             applySpeechBindingTo(panels, binding);
+        } catch (const std::exception& e) {
+            if (firstError.empty())
+                firstError = e.what();
+        }
     }
+    if (!leftOut.empty()) {
+        // Told, not raised: the page stands, and a switch that built it goes on.
+        const size_t control = static_cast<size_t>(m_speechPack);
+        m_dialogs.showMessage(
+            Dialogs::MessageKind::Error,
+            q("These entries of the voice pack are not speech commands that can be bound, and were left off "
+              "the page:" +
+              leftOut + "\n\r\n\rCheck control file: " +
+              (control < ControlFileList.size() ? ControlFileList[control] : std::string())));
+    }
+    if (!firstError.empty())
+        throw Error(firstError);
 }
 
 void TfrmMain::ClearSpeechPanels()

@@ -405,7 +405,9 @@ void TfrmMain::cbVoicePacksChange()
     setActivePage(tsLoadingConfiguration);
     ClearSpeechAndMessagePanels();
     ClearSummonPanels();
-    OpenVoiceMapFile(VoicePackList[static_cast<size_t>(index)]->Voice + ".MAP");
+    const TVoicePackClass& pack = *VoicePackList[static_cast<size_t>(index)];
+    OpenVoiceMapFile(pack.Voice + ".MAP");
+    CheckVoiceMapSpeechBindings(pack);
     ShowPlayerName(*m_voiceMapIni);
     BuildSpeechPages();
     LoadSummonPage();
@@ -416,6 +418,7 @@ void TfrmMain::cbVoicePacksChange()
     RefreshAdminLoginCaption();
     WritePlayerInfo();
     setActivePage(tsAcknowledge);
+    m_switchedVoicePack = index;
 }
 
 // ---------------------------------------------------------------------------

@@ -27,19 +27,21 @@ struct Category
     std::vector<std::string> TVoiceBaseClass::*mappings;
     std::vector<std::string> TVoiceBaseClass::*botDirect; // only orders and misc
     int botDirectDefault;
+    std::vector<int> TVoiceBaseClass::*entries;
 };
 
 // In reading order; the order changes nothing but the order of the messages.
 const Category kCategories[] = {
     {"acknowledge", "Acknowledge", &TVoiceBaseClass::AcknowledgePhrases,
-     &TVoiceBaseClass::AcknowledgeMappings, nullptr, 0},
+     &TVoiceBaseClass::AcknowledgeMappings, nullptr, 0, &TVoiceBaseClass::AcknowledgeEntries},
     {"friendly fire", "Friendly Fire", &TVoiceBaseClass::FriendlyFirePhrases,
-     &TVoiceBaseClass::FriendlyFireMappings, nullptr, 0},
-    {"taunts", "Taunt", &TVoiceBaseClass::TauntPhrases, &TVoiceBaseClass::TauntMappings, nullptr, 0},
+     &TVoiceBaseClass::FriendlyFireMappings, nullptr, 0, &TVoiceBaseClass::FriendlyFireEntries},
+    {"taunts", "Taunt", &TVoiceBaseClass::TauntPhrases, &TVoiceBaseClass::TauntMappings, nullptr, 0,
+     &TVoiceBaseClass::TauntEntries},
     {"orders", "Orders", &TVoiceBaseClass::OrdersPhrases, &TVoiceBaseClass::OrdersMappings,
-     &TVoiceBaseClass::OrdersBotDirect, 1},
+     &TVoiceBaseClass::OrdersBotDirect, 1, &TVoiceBaseClass::OrdersEntries},
     {"misc", "Misc", &TVoiceBaseClass::MiscPhrases, &TVoiceBaseClass::MiscMappings,
-     &TVoiceBaseClass::MiscBotDirect, 0},
+     &TVoiceBaseClass::MiscBotDirect, 0, &TVoiceBaseClass::MiscEntries},
 };
 
 // What one category of the file lacks.
@@ -139,8 +141,10 @@ void TVoiceBaseClass::ReadControlFile(const std::string& path, ControlFileDialog
         std::vector<std::string>& phrases = this->*category.phrases;
         std::vector<std::string>& mappings = this->*category.mappings;
         std::vector<std::string>* botDirect = category.botDirect ? &(this->*category.botDirect) : nullptr;
+        std::vector<int>& entries = this->*category.entries;
         phrases.clear();
         mappings.clear();
+        entries.clear();
         if (botDirect)
             botDirect->clear();
 
@@ -160,6 +164,7 @@ void TVoiceBaseClass::ReadControlFile(const std::string& path, ControlFileDialog
             }
             phrases.push_back(std::move(phrase));
             mappings.push_back(std::move(mapping));
+            entries.push_back(n);
             if (botDirect) {
                 const int value = section.ReadInteger("botDirect" + number, category.botDirectDefault);
                 botDirect->push_back(text::toString(value));

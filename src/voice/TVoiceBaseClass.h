@@ -55,6 +55,13 @@ public:
     std::vector<std::string> MiscMappings;
     std::vector<std::string> MiscBotDirect;
     std::string DisplayName;
+    // Per category, the entry number in the file (n of "map" + n) of each
+    // position, so that a message can name the entry as the file does.
+    std::vector<int> AcknowledgeEntries;
+    std::vector<int> FriendlyFireEntries;
+    std::vector<int> TauntEntries;
+    std::vector<int> OrdersEntries;
+    std::vector<int> MiscEntries;
 
 protected:
     // Replaces everything the record holds by what the file says.

@@ -363,7 +363,7 @@ TEST_F(SpeechPagesTest, MessagePropagationFollowsItsOption)
     EXPECT_EQ(binding(mapPath(kMaleOneMap), "F7"), "Say other") << "a key bound to something else stays";
 }
 
-TEST_F(SpeechPagesTest, AVoiceMapLineThatDoesNotDecodeStopsTheSwitchOnTheLoadingPage)
+TEST_F(SpeechPagesTest, AVoiceMapLineThatDoesNotDecodeStopsTheSwitchBeforeAnythingIsWritten)
 {
     writeBytes(mapPath(), "[DefaultPlayer]\r\nName=Mapped\r\n[Engine.Input]\r\n"
                           "F3=speech 0 1 0\r\nF4=speech x 0 0\r\nF5=speech 0 2 0\r\n");
@@ -372,10 +372,10 @@ TEST_F(SpeechPagesTest, AVoiceMapLineThatDoesNotDecodeStopsTheSwitchOnTheLoading
         .message(Dialogs::MessageKind::Error, QStringLiteral("Error: Invalid Group Indicator Value: \"x\""));
     start();
     EXPECT_EQ(window->activePage(), window->tsLoadingConfiguration);
-    EXPECT_EQ(working("F3"), "Speech 0 1 0    ;F3=speech 0 1 0") << "lines before the bad one are applied";
-    EXPECT_EQ(working("F5"), "ViewTeam");
-    EXPECT_EQ(panel(0, 1)->BoundKey, "F3");
-    EXPECT_EQ(panel(0, 2)->BoundKey, "");
+    // The map is read whole before any page is built: nothing of it is applied.
+    EXPECT_TRUE(window->AcknowledgePanels.isEmpty());
+    for (const char* key : {"F3", "F5"})
+        EXPECT_EQ(working(key), IniFile(userIni()).ReadString("Engine.Input", key, "")) << key;
 }
 
 TEST_F(SpeechPagesTest, APageShownForTheFirstTimeShowsTheBindingsAsTheyStandNow)
@@ -390,4 +390,94 @@ TEST_F(SpeechPagesTest, APageShownForTheFirstTimeShowsTheBindingsAsTheyStandNow)
     EXPECT_EQ(panel(2, 1)->BoundKey, "");
     EXPECT_EQ(panel(2, 2)->BoundKey, "F5");
     EXPECT_EQ(qobject_cast<TOrdersPhrasePanel*>(panel(2, 1))->comboReceipient->currentText(), "Team Lead");
+}
+
+// A hand-edited voice control file whose taunt command lacks its recipient:
+// the entry gets no panel, the player is told which entry of which file,
+// and nothing that a later switch cannot read is ever written.
+TEST_F(SpeechPagesTest, AnEntryWhoseCommandDoesNotDecodeGetsNoPanel)
+{
+    const std::string control = programDir.file("Oops.vc");
+    writeBytes(control, "[voicePack]\r\nvoice=Custom.OopsVoice\r\ndisplayName=Oops\r\n"
+                        "[acknowledge]\r\ncount=1\r\nphrase0=Yes\r\nmap0=speech 0 0 0\r\n"
+                        "[friendly fire]\r\ncount=0\r\n[orders]\r\ncount=0\r\n[misc]\r\ncount=0\r\n"
+                        "[taunts]\r\ncount=4\r\nphrase0=Good\r\nmap0=speech 3 0 0\r\n"
+                        "phrase2=Oops\r\nmap2=speech 3 1\r\nphrase3=Bad\r\nmap3=speech x 3 0\r\n");
+    // map1 is missing: its box names the entries the file lacks.
+    dialogs.message(Dialogs::MessageKind::Error);
+    startWithSample();
+    switchTo("Custom.OopsVoice");
+    EXPECT_EQ(window->activePage(), window->tsAcknowledge);
+
+    dialogs.message(
+        Dialogs::MessageKind::Error,
+        qs("These entries of the voice pack are not speech commands that can be bound, and were "
+           "left off the page:\n\r\n\rmap2 of [taunts] (\"Oops\"): Error: Invalid Phrase "
+           "Indicator Value: \"\"\n\r\n\rmap3 of [taunts] (\"Bad\"): Error: Invalid Group Indicator "
+           "Value: \"x\"\n\r\n\rCheck control file: " +
+           control));
+    ASSERT_EQ(page(3).size(), 1);
+    EXPECT_EQ(panel(3, 0)->GetPhraseText(), "Good");
+    EXPECT_TRUE(dialogs.done()) << dialogs.pending();
+    page(0);
+    EXPECT_EQ(page(3).size(), 1) << "the page is built once";
+
+    bind(panel(3, 0), "F7");
+    EXPECT_EQ(working("F7"), "speech 3 0 0   ;Good");
+    EXPECT_EQ(binding(mapPath(), "F7"), "") << "a taunt stays with its pack";
+    switchTo("BotPack.VoiceMaleOne");
+    switchTo("Custom.OopsVoice");
+    EXPECT_EQ(window->activePage(), window->tsAcknowledge) << "both switches completed";
+    EXPECT_EQ(working("F7"), "Speech 3 0 0    ;Good");
+}
+
+// A recipient beyond the list stops the switch before any page is built or
+// any binding is written, as a command that does not decode does.
+TEST_F(SpeechPagesTest, ARecipientBeyondTheListStopsTheSwitchBeforeAnythingIsWritten)
+{
+    writeBytes(mapPath(), "[DefaultPlayer]\r\nName=Mapped\r\n[Engine.Input]\r\n"
+                          "F3=speech 0 1 0\r\nF4=speech 2 0 45   ;Defend the base\r\n");
+    rememberUserIni(installSampleUserIni());
+    dialogs.message(Dialogs::MessageKind::Information)
+        .message(Dialogs::MessageKind::Error, QStringLiteral("Invalid Team Member Selection Value: 45"));
+    start();
+    EXPECT_EQ(window->activePage(), window->tsLoadingConfiguration);
+    EXPECT_TRUE(window->AcknowledgePanels.isEmpty());
+    for (const char* key : {"F3", "F4"})
+        EXPECT_EQ(working(key), IniFile(userIni()).ReadString("Engine.Input", key, "")) << key;
+}
+
+// Choosing what is shown already is no change: nothing is rewritten, and
+// bindings kept at start-up stay.
+TEST_F(SpeechPagesTest, ChoosingTheEntryShownAgainChangesNothing)
+{
+    writeBytes(userIni(), "[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceMaleOne\r\n[Engine.Input]\r\n"
+                          "F8=speech 0 0 0   ;Got it\r\n");
+    writeBytes(mapPath(), "[DefaultPlayer]\r\nName=Ann\r\n[Engine.Input]\r\n");
+    startWithUserIni();
+    const int shown = window->cbVoicePacks->currentIndex();
+    chooseFromList(window->cbVoicePacks, shown);
+    EXPECT_EQ(working("F8"), "speech 0 0 0   ;Got it");
+    EXPECT_FALSE(window->IsModified());
+
+    auto* defend = qobject_cast<TOrdersPhrasePanel*>(panel(2, 0));
+    ASSERT_NE(defend, nullptr);
+    bind(defend, "F7");
+    chooseFromList(defend->comboReceipient, 2);
+    EXPECT_EQ(binding(mapPath(), "F7"), "Speech 2 0 1    ;Defend the base");
+    IniFile(mapPath()).DeleteKey("Engine.Input", "F7");
+    chooseFromList(defend->comboReceipient, 2);
+    EXPECT_EQ(binding(mapPath(), "F7"), "") << "the same recipient was written again";
+    chooseFromList(defend->comboReceipient, 3);
+    EXPECT_EQ(binding(mapPath(), "F7"), "Speech 2 0 2    ;Defend the base");
+}
+
+// The word adminlogin inside a message is text, shown in full.
+TEST_F(SpeechPagesTest, AMessageMentioningAdminLoginIsShownInFull)
+{
+    writeBytes(userIni(), "[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceMaleOne\r\n[Engine.Input]\r\n"
+                          "F7=Say type adminlogin then your pw\r\nF8=adminlogin s3cret\r\n");
+    startWithUserIni();
+    bind(panel(0, 0), "F7", inUseQuestion("F7", "Say type adminlogin then your pw"), false);
+    bind(panel(0, 0), "F8", inUseQuestion("F8", "adminlogin"), false);
 }
