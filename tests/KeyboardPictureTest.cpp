@@ -59,7 +59,9 @@ TEST(KeyboardPictureTest, ShortLabels)
         {"AdminLogin s3cret | Say hi", "AdminLogin | Say hi"},
         {"Say hi | adminlogin s3cret", "hi | adminlogin"},
         {"Speech 2 0 0 | adminlogin s3cret ;Ready", "Speech 2 0 0 | adminlogin"},
-        {"Speech 2 0 0 ;adminlogin s3cret", "adminlogin"},
+        // Only a command takes a password: in a message or a caption the word is text.
+        {"Speech 2 0 0 ;adminlogin for beginners", "adminlogin for beginners"},
+        {"Say type adminlogin then your pw", "type adminlogin then your pw"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShortBindingLabel(c.value), c.label) << c.value;
@@ -128,7 +130,7 @@ TEST(KeyboardPictureTest, BindingsOfTheInputSectionOnly)
         "Ctrl=Jump",
         "RControl=AltFire",
         "Escape=ShowMenu",
-        "V=TeamSay adminlogin votepw",
+        "V=TeamSay hi | adminlogin votepw",
         "F5=adminlogin s3cret",
         "F13=adminlogin f13pw",
         "MouseButton8=summon Botpack.Redeemer",
@@ -168,7 +170,7 @@ TEST(KeyboardPictureTest, BindingsOfTheInputSectionOnly)
     EXPECT_EQ(escape.use, KeyUse::Refused);
     EXPECT_EQ(escape.label, "ShowMenu");
     EXPECT_EQ(keyNamed(picture, "V").use, KeyUse::Refused);
-    EXPECT_EQ(keyNamed(picture, "V").label, "Team: adminlogin");
+    EXPECT_EQ(keyNamed(picture, "V").label, "Team: hi | adminlogin");
     EXPECT_EQ(keyNamed(picture, "F5").label, "adminlogin");
 
     // Ctrl is hidden behind both sides' own bindings, so it is listed with
