@@ -242,13 +242,15 @@ private:
     void tsHostileCreaturesShow(QWidget* subTab);
     void btnShowHideSummonNotesClick();
     void menuAdminLoginWizardClick();
-    // The cheat sheet: printing, saving as PDF, and the four section switches.
+    // The cheat sheet: printing, saving as PDF, the four section switches and
+    // the keyboard picture's.
     void menuPrintClick();
     void menuSaveCheatSheetAsPdfClick();
     void miAllowSpeechBindingsToPrintClick();
     void miAllowSummonBindingsToPrintClick();
     void miAllowCustomMessageBindingsToPrintClick();
     void miAllowGenericBindingsToPrintClick();
+    void miAllowKeyboardPictureToPrintClick();
     CheatSheetSections printSections() const;
     // False, after saying so, when every section switch is off.
     bool printSectionsChosen();
@@ -357,10 +359,10 @@ public:
     QAction *miOpenUserINI = nullptr, *menuPrint = nullptr, *menuSaveCheatSheetAsPdf = nullptr,
             *miAllowSpeechBindingsToPrint = nullptr, *miAllowSummonBindingsToPrint = nullptr,
             *miAllowCustomMessageBindingsToPrint = nullptr, *miAllowGenericBindingsToPrint = nullptr,
-            *miExit = nullptr, *menuShowUserINIPage = nullptr, *menuOnlyShowKeyMappings = nullptr,
-            *menuShowEntireINIFile = nullptr, *menuShowCustomMessagesPage = nullptr,
-            *menuAllowBossSkinUT = nullptr, *menuAutoWeaponSwitching = nullptr,
-            *menuSyncCTFCommands = nullptr, *menuSyncMessageCommands = nullptr,
-            *menuAdminLoginWizard = nullptr, *miAutoConnectIP = nullptr, *menuAbout = nullptr,
-            *menuShowReadMe = nullptr, *menuShowFAQs = nullptr;
+            *miAllowKeyboardPictureToPrint = nullptr, *miExit = nullptr, *menuShowUserINIPage = nullptr,
+            *menuOnlyShowKeyMappings = nullptr, *menuShowEntireINIFile = nullptr,
+            *menuShowCustomMessagesPage = nullptr, *menuAllowBossSkinUT = nullptr,
+            *menuAutoWeaponSwitching = nullptr, *menuSyncCTFCommands = nullptr,
+            *menuSyncMessageCommands = nullptr, *menuAdminLoginWizard = nullptr, *miAutoConnectIP = nullptr,
+            *menuAbout = nullptr, *menuShowReadMe = nullptr, *menuShowFAQs = nullptr;
 };

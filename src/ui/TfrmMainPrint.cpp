@@ -54,7 +54,8 @@ CheatSheetSections TfrmMain::printSections() const
     return {.speech = miAllowSpeechBindingsToPrint->isChecked(),
             .messages = miAllowCustomMessageBindingsToPrint->isChecked(),
             .summon = miAllowSummonBindingsToPrint->isChecked(),
-            .generic = miAllowGenericBindingsToPrint->isChecked()};
+            .generic = miAllowGenericBindingsToPrint->isChecked(),
+            .keyboardPicture = miAllowKeyboardPictureToPrint->isChecked()};
 }
 
 void TfrmMain::miAllowSpeechBindingsToPrintClick()
@@ -76,6 +77,11 @@ void TfrmMain::miAllowCustomMessageBindingsToPrintClick()
 void TfrmMain::miAllowGenericBindingsToPrintClick()
 {
     m_settings->writeBool(settings::AllowPrintOfGenericBindings, miAllowGenericBindingsToPrint->isChecked());
+}
+
+void TfrmMain::miAllowKeyboardPictureToPrintClick()
+{
+    m_settings->writeBool(settings::AllowPrintOfKeyboardPicture, miAllowKeyboardPictureToPrint->isChecked());
 }
 
 void TfrmMain::runCheatSheetJob(const QString& caption,
@@ -108,7 +114,12 @@ bool TfrmMain::printSectionsChosen()
 
 void TfrmMain::printSheet(QPrinter& printer, const std::vector<std::string>& sheet)
 {
-    const KeyboardPicture picture = BuildKeyboardPicture(m_workingCopy.lines());
+    const CheatSheetSections sections = printSections();
+    if (!sections.keyboardPicture) {
+        printCheatSheet(printer, sheet, font(), nullptr);
+        return;
+    }
+    const KeyboardPicture picture = BuildKeyboardPicture(m_workingCopy.lines(), sections);
     printCheatSheet(printer, sheet, font(), &picture);
 }
 

@@ -187,24 +187,42 @@ TEST_F(CheatSheetPrintTest, TheSwitchesChooseTheSectionsAndAreKeptAtOnce)
     EXPECT_EQ(settings.ReadString("Tessavox", "AllowPrintOfSummonBindings", "1"), "1");
 
     ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
-    EXPECT_EQ(textLines(pdfPages(printedPdf()).constFirst()).mid(0, 3),
+    QStringList pages = pdfPages(printedPdf());
+    EXPECT_EQ(textLines(pages.constFirst()).mid(0, 3),
               (QStringList{QStringLiteral("My SUMMON Bindings"),
                            QStringLiteral("\"Key Press\" = \"SUMMON Command\""),
                            QStringLiteral("F9 = summon Botpack.Redeemer")}));
+    // The keyboard picture shows the summon binding and none of the others:
+    // not the phrase, the message, nor the game's own commands.
+    ASSERT_EQ(pages.size(), 2);
+    const QString picture = pages.constLast();
+    EXPECT_TRUE(picture.contains(QStringLiteral("Bound: what the key does")));
+    EXPECT_TRUE(picture.contains(QStringLiteral("Redeemer")));
+    for (const char* hidden : {"Nice catch", "Defend", "adminlogin", "MoveForward", "Fire"})
+        EXPECT_FALSE(picture.contains(QLatin1String(hidden))) << hidden;
 
-    // With the last one off too, nothing is printed; the next start keeps them.
+    // The picture has a switch of its own: off, the sheet has no picture page.
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->miAllowKeyboardPictureToPrint));
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "AllowPrintOfKeyboardPicture", ""), "0");
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
+    pages = pdfPages(printedPdf());
+    EXPECT_EQ(pages.size(), 1);
+    EXPECT_FALSE(pages.constLast().contains(QStringLiteral("Bound: what the key does")));
+    EXPECT_EQ(pdfInfo(printedPdf(), QStringLiteral("Pages")), QStringLiteral("1"));
+
+    // With the last section off too, nothing is printed; the next start keeps them.
     ASSERT_TRUE(chooseFromMenu(window->menuFile, window->miAllowSummonBindingsToPrint));
     dialogs.message(Dialogs::MessageKind::Information, kAllOff);
     ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
-    EXPECT_EQ(printJobs, 1);
+    EXPECT_EQ(printJobs, 2);
     dialogs.message(Dialogs::MessageKind::Information, kAllOff);
     ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuSaveCheatSheetAsPdf));
 
     window.reset();
     start();
-    for (QAction* entry :
-         {window->miAllowSpeechBindingsToPrint, window->miAllowSummonBindingsToPrint,
-          window->miAllowCustomMessageBindingsToPrint, window->miAllowGenericBindingsToPrint})
+    for (QAction* entry : {window->miAllowSpeechBindingsToPrint, window->miAllowSummonBindingsToPrint,
+                           window->miAllowCustomMessageBindingsToPrint, window->miAllowGenericBindingsToPrint,
+                           window->miAllowKeyboardPictureToPrint})
         EXPECT_FALSE(entry->isChecked()) << entry->objectName().toStdString();
 }
 
