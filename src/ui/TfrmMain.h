@@ -254,8 +254,6 @@ private:
     CheatSheetSections printSections() const;
     // False, after saying so, when every section switch is off.
     bool printSectionsChosen();
-    // The sheet and the keyboard picture of the working copy, on printer.
-    void printSheet(QPrinter& printer, const std::vector<std::string>& sheet);
     // Runs a cheat sheet job behind the Loading page captioned caption, then
     // brings the Acknowledge page back whether the job succeeded or not.
     void runCheatSheetJob(const QString& caption,

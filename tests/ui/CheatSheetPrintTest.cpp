@@ -1,5 +1,8 @@
 #include "MainWindowFixture.h"
 #include "ui/CheatSheetPrinter.h"
+#ifdef __linux__
+#include "FaultFolders.h"
+#endif
 
 #include <QLabel>
 #include <QPrinter>
@@ -303,3 +306,21 @@ TEST_F(CheatSheetPrintTest, AFolderThatMayNotBeWrittenKeepsItsOlderSheet)
     expectWindowRestored();
     EXPECT_EQ(readBytes(pdf), "older sheet");
 }
+
+#ifdef __linux__
+TEST_F(CheatSheetPrintTest, AFullDiskKeepsTheOlderSheet)
+{
+    const SmallDisk disk;
+    if (!disk.ready())
+        GTEST_SKIP() << disk.why();
+    const std::string pdf = disk.file("sheet.pdf");
+    writeBytes(pdf, "older sheet");
+    disk.fill();
+    dialogs.saveFile(qs(pdf));
+    dialogs.message(Dialogs::MessageKind::Error, qs("Cannot create file " + pdf));
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuSaveCheatSheetAsPdf));
+    expectWindowRestored();
+    EXPECT_EQ(readBytes(pdf), "older sheet");
+    EXPECT_EQ(namesIn(disk.path()), (std::vector<std::string>{"filler", "sheet.pdf"}));
+}
+#endif
