@@ -169,7 +169,9 @@ public:
     void guarded(const std::function<void()>& action);
 
     // Where a print job goes: the system's default printer, or none when
-    // there is no printer at all. Tests give a printer that writes a PDF.
+    // there is no printer at all. Tests give a printer that writes a PDF
+    // file. A system printer gets the job through CUPS, except on Windows,
+    // where Qt's printer takes it.
     using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
     void setPrinterSource(PrinterSource source) { m_printerSource = std::move(source); }
 

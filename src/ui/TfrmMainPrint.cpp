@@ -7,6 +7,9 @@
 #include "ui/CheatSheetPrinter.h"
 #include "ui/Latin1.h"
 #include "ui/TfrmMain.h"
+#ifndef _WIN32
+#include "ui/CupsPrintJob.h"
+#endif
 
 #include <QDir>
 #include <QFileInfo>
@@ -144,6 +147,17 @@ void TfrmMain::menuPrintClick()
         if (!printer)
             throw Error(noPrinterText());
         const std::optional<KeyboardPicture> picture = pictureFor(m_workingCopy.lines(), printSections());
+#ifndef _WIN32
+        if (printer->outputFormat() == QPrinter::NativeFormat) {
+            // The printer's own paper and margins, but the job made whole
+            // first and handed to CUPS by hand, to hear whether it took it.
+            const QByteArray pdf =
+                cheatSheetPdf(printer->pageLayout(), kPdfResolution, sheet, font(), orNull(picture),
+                              "Unable to print to " + latin1(printer->printerName()));
+            submitCupsPdfJob(printer->printerName(), pdf, kCheatSheetJobTitle);
+            return;
+        }
+#endif
         printCheatSheet(*printer, sheet, font(), orNull(picture));
     });
 }

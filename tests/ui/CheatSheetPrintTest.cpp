@@ -2,6 +2,7 @@
 #include "ui/CheatSheetPrinter.h"
 #ifdef __linux__
 #include "FaultFolders.h"
+#include "PrivateCupsd.h"
 #endif
 
 #include <QLabel>
@@ -322,5 +323,62 @@ TEST_F(CheatSheetPrintTest, AFullDiskKeepsTheOlderSheet)
     expectWindowRestored();
     EXPECT_EQ(readBytes(pdf), "older sheet");
     EXPECT_EQ(namesIn(disk.path()), (std::vector<std::string>{"filler", "sheet.pdf"}));
+}
+
+// The system's default printer, as a player has it: a CUPS queue, here on a
+// scheduler of the test's own.
+TEST_F(CheatSheetPrintTest, TheDefaultQueueTakesTheJobOrTheErrorSaysWhyNot)
+{
+    PrivateCupsd cups;
+    if (!cups.ready())
+        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << cups.why();
+    window->setPrinterSource({});
+
+    dialogs.message(Dialogs::MessageKind::Error,
+                    QStringLiteral("No printer is installed, so the cheat sheet cannot be printed.\n\r\n\r"
+                                   "To keep it, choose \"Save Cheat Sheet as PDF...\" in the File menu."));
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
+    expectWindowRestored();
+
+    // A queue that takes jobs and holds them, so the job stays to be read.
+    ASSERT_TRUE(cups.run(QStringLiteral("lpadmin"),
+                         {QStringLiteral("-p"), QStringLiteral("tessavox-accept"), QStringLiteral("-v"),
+                          QStringLiteral("file:///dev/null"), QStringLiteral("-E")}))
+        << cups.why();
+    ASSERT_TRUE(cups.run(QStringLiteral("cupsdisable"), {QStringLiteral("tessavox-accept")})) << cups.why();
+    ASSERT_TRUE(
+        cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("tessavox-accept")}))
+        << cups.why();
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
+    expectWindowRestored();
+    const std::vector<PrivateCupsd::Job> jobs = cups.jobs("tessavox-accept");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "My UT Speech Bindings");
+    const QStringList pages = pdfPages(jobs[0].document);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(textLines(pages[0]).contains(QStringLiteral("F7 = Nice catch")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Bound: what the key does")));
+
+    // A second queue, made the default, that turns jobs away: the error names
+    // it and gives CUPS's reason.
+    ASSERT_TRUE(cups.run(QStringLiteral("lpadmin"),
+                         {QStringLiteral("-p"), QStringLiteral("tessavox-refuse"), QStringLiteral("-v"),
+                          QStringLiteral("file:///dev/null"), QStringLiteral("-E")}))
+        << cups.why();
+    ASSERT_TRUE(cups.run(QStringLiteral("cupsreject"), {QStringLiteral("tessavox-refuse")})) << cups.why();
+    ASSERT_TRUE(
+        cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("tessavox-refuse")}))
+        << cups.why();
+    dialogs.message(Dialogs::MessageKind::Error);
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
+    expectWindowRestored();
+    ASSERT_FALSE(dialogs.shown().empty());
+    const QString error = dialogs.last().text;
+    const QString prefix = QStringLiteral("Unable to print to tessavox-refuse: ");
+    EXPECT_TRUE(error.startsWith(prefix)) << error.toStdString();
+    // CUPS's words, in the player's language: they name the queue too.
+    EXPECT_TRUE(error.mid(prefix.size()).contains(QStringLiteral("tessavox-refuse"))) << error.toStdString();
+    EXPECT_TRUE(cups.jobs("tessavox-refuse").empty());
+    EXPECT_EQ(cups.jobs("tessavox-accept").size(), 1u);
 }
 #endif
