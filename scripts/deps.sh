@@ -7,6 +7,7 @@ packages=(
     libsodium-dev fonts-dejavu-core
     xvfb openbox xdotool x11-xkb-utils
     poppler-utils
+    libcups2-dev cups-daemon cups-client
     dpkg-dev
 )
 

@@ -214,3 +214,55 @@ TEST(KeyboardPictureTest, TheGamesDefaultFile)
     EXPECT_EQ(picture.elsewhere.back(), "JoyPovDown = SwitchWeapon 5");
     EXPECT_EQ(picture.elsewhere.size(), 2u + 13u + 4u + 4u); // mouse axes, joystick buttons, axes and hat
 }
+
+TEST(KeyboardPictureTest, ShowsOnlyTheKindsWhoseSectionIsOn)
+{
+    const StringList lines = linesOf({
+        "[Engine.Input]",
+        "F1=Speech 2 0 0   ;Nice catch",
+        "F2=Say Hello all",
+        "F3=TeamSay Defend the flag",
+        "F4=summon Botpack.Redeemer",
+        "F5=adminlogin s3cret",
+        "F6=Jump",
+        "LShift=Speech 0 1 0   ;Affirmative",
+        "Shift=summon Botpack.Translocator",
+        "F13=Say Good game",
+        "Escape=Say Bye",
+    });
+    struct Case
+    {
+        const char* name;
+        CheatSheetSections sections;
+        std::vector<std::string> labelled; // keys with a label, in drawing order
+        std::vector<std::string> elsewhere;
+    };
+    const auto only = [](bool CheatSheetSections::*section) {
+        CheatSheetSections sections{false, false, false, false};
+        sections.*section = true;
+        return sections;
+    };
+    const Case cases[] = {
+        {"all", {}, {"Escape", "F1", "F2", "F3", "F4", "F5", "F6", "LShift", "RShift"}, {"F13 = Good game"}},
+        {"speech", only(&CheatSheetSections::speech), {"F1", "LShift"}, {}},
+        {"messages", only(&CheatSheetSections::messages), {"Escape", "F2", "F3"}, {"F13 = Good game"}},
+        // LShift's own binding is left out, so the shared Shift shows on it.
+        {"summon", only(&CheatSheetSections::summon), {"F4", "LShift", "RShift"}, {}},
+        {"generic", only(&CheatSheetSections::generic), {"F5", "F6"}, {}},
+    };
+    for (const Case& c : cases) {
+        const KeyboardPicture picture = BuildKeyboardPicture(lines, c.sections);
+        std::vector<std::string> labelled;
+        for (const PictureKey& key : picture.keys) {
+            if (!key.label.empty())
+                labelled.push_back(key.cap.names.front());
+            if (key.use != KeyUse::Refused) {
+                EXPECT_EQ(key.use == KeyUse::Bound, !key.label.empty()) << c.name << " " << key.cap.caption;
+            }
+        }
+        EXPECT_EQ(labelled, c.labelled) << c.name;
+        EXPECT_EQ(picture.elsewhere, c.elsewhere) << c.name;
+    }
+    EXPECT_EQ(keyNamed(BuildKeyboardPicture(lines, only(&CheatSheetSections::summon)), "LShift").label,
+              "Botpack.Translocator");
+}

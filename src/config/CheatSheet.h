@@ -6,13 +6,16 @@
 class StringList;
 
 // Which sections the key binding cheat sheet has; each is on unless the
-// player switched it off.
+// player switched it off. The keyboard picture that ends the sheet shows only
+// the kinds of binding whose section is on, so it has nothing to show when
+// none is.
 struct CheatSheetSections
 {
     bool speech = true;
     bool messages = true;
     bool summon = true;
     bool generic = true;
+    bool keyboardPicture = true;
 
     bool any() const { return speech || messages || summon || generic; }
 };

@@ -159,6 +159,23 @@ std::string_view afterCommandWord(std::string_view mapping)
     return text::trimmed(mapping.substr(end));
 }
 
+bool isShown(std::string_view value, const CheatSheetSections& sections)
+{
+    switch (MappingKindOf(value)) {
+    case MappingKind::Speech:
+        return sections.speech;
+    case MappingKind::TeamMessage:
+    case MappingKind::Message:
+        return sections.messages;
+    case MappingKind::Summon:
+        return sections.summon;
+    case MappingKind::AdminLogin:
+    case MappingKind::Generic:
+        return sections.generic;
+    }
+    return false;
+}
+
 struct FoundBinding
 {
     std::string name; // as written
@@ -201,7 +218,7 @@ std::string ShortBindingLabel(std::string_view value)
     return std::string(rest.empty() ? whole : rest);
 }
 
-KeyboardPicture BuildKeyboardPicture(const StringList& lines)
+KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSections& sections)
 {
     std::vector<FoundBinding> found;
     std::unordered_map<std::string, size_t> byName; // upper-case name -> index in found
@@ -213,8 +230,14 @@ KeyboardPicture BuildKeyboardPicture(const StringList& lines)
             iniparser::parseLine(line, LineSpan{0, line.size(), line.size()});
         if (!isKeyName(parsed.name))
             continue;
-        if (byName.emplace(text::upperCase(parsed.name), found.size()).second)
-            found.push_back(FoundBinding{std::string(parsed.name), std::string(parsed.value)});
+        if (!byName.emplace(text::upperCase(parsed.name), found.size()).second)
+            continue;
+        // A binding the sheet leaves out is left off the picture as if the
+        // key were free, so a shared name can show in its place.
+        std::string value(parsed.value);
+        if (!value.empty() && !isShown(value, sections))
+            value.clear();
+        found.push_back(FoundBinding{std::string(parsed.name), std::move(value)});
     }
     const auto boundBinding = [&](const std::string& name) -> FoundBinding* {
         const auto it = byName.find(text::upperCase(name));

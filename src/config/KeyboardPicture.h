@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/CheatSheet.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +58,11 @@ const std::vector<KeyCap>& KeyboardLayout();
 // line for a name is the one that counts. A cap with several names takes the
 // binding of the first of them that is bound. Labels and the elsewhere lines
 // never show an adminlogin password.
-KeyboardPicture BuildKeyboardPicture(const StringList& lines);
+// Only the kinds of binding whose cheat sheet section is on are shown (by the
+// binding's first word): speech; Say and TeamSay for messages; summon; and
+// for the generic section adminlogin and every other command. A binding of
+// a kind that is off counts as no binding at all.
+KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSections& sections = {});
 
 // The short form of a binding's value as shown on a key, after every
 // adminlogin password is taken out:

@@ -52,6 +52,7 @@ inline constexpr SettingKey AllowPrintOfSpeechBindings        {kProgramSection, 
 inline constexpr SettingKey AllowPrintOfSummonBindings        {kProgramSection, "AllowPrintOfSummonBindings",        SettingType::Boolean,       "1"};
 inline constexpr SettingKey AllowPrintOfCustomMessageBindings {kProgramSection, "AllowPrintOfCustomMessageBindings", SettingType::Boolean,       "1"};
 inline constexpr SettingKey AllowPrintOfGenericBindings       {kProgramSection, "AllowPrintOfGenericBindings",       SettingType::Boolean,       "1"};
+inline constexpr SettingKey AllowPrintOfKeyboardPicture       {kProgramSection, "AllowPrintOfKeyboardPicture",       SettingType::Boolean,       "1"};
 inline constexpr SettingKey LaunchUT                          {kProgramSection, "LaunchUT",                          SettingType::Boolean,       "0"};
 inline constexpr SettingKey UTGameServerIP                    {kProgramSection, "UTGameServerIP",                    SettingType::Text,          ""};
 inline constexpr SettingKey AutoConnectToGameServer           {kProgramSection, "AutoConnectToGameServer",           SettingType::Boolean,       "0"};
@@ -81,6 +82,7 @@ inline constexpr const SettingKey* kAll[] = {
     &AllowPrintOfSummonBindings,
     &AllowPrintOfCustomMessageBindings,
     &AllowPrintOfGenericBindings,
+    &AllowPrintOfKeyboardPicture,
     &LaunchUT,
     &UTGameServerIP,
     &AutoConnectToGameServer,

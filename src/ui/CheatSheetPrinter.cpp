@@ -4,9 +4,11 @@
 #include "ui/KeyboardPicturePainter.h"
 #include "ui/Latin1.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextOption>
 
@@ -64,34 +66,46 @@ void CheatSheetLayout::paintPage(QPainter& painter, int page) const
     }
 }
 
-void printCheatSheet(QPrinter& printer, const std::vector<std::string>& lines, const QFont& font,
+namespace {
+
+QRectF printableArea(QPrinter& printer)
+{
+    return printer.pageRect(QPrinter::DevicePixel);
+}
+
+QRectF printableArea(QPdfWriter& writer)
+{
+    return writer.pageLayout().paintRectPixels(writer.resolution());
+}
+
+// Paints the sheet's pages and the picture's on device; false when the device
+// cannot be painted on or a page cannot be begun.
+template <typename Device>
+bool paintCheatSheet(Device& device, const std::vector<std::string>& lines, const QFont& font,
                      const KeyboardPicture* picture)
 {
-    printer.setDocName(QString::fromLatin1(kCheatSheetJobTitle));
-    printer.setFullPage(false);
-
     QFont sheetFont(font.family());
     sheetFont.setPointSizeF(kTextPointSize);
     // No ligatures: a saved sheet's text is copied and searched as typed.
     sheetFont.setStyleStrategy(QFont::PreferNoShaping);
 
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw Error(failureText(printer));
+    if (!painter.begin(&device))
+        return false;
     painter.setPen(Qt::black);
-    const CheatSheetLayout layout(lines, sheetFont, &printer, printer.pageRect(QPrinter::DevicePixel).size());
+    const CheatSheetLayout layout(lines, sheetFont, &device, printableArea(device).size());
     for (int page = 0; page < layout.pageCount(); ++page) {
-        if (page > 0 && !printer.newPage())
-            throw Error(failureText(printer));
+        if (page > 0 && !device.newPage())
+            return false;
         layout.paintPage(painter, page);
     }
     if (picture) {
         // The keyboard is wider than high: it gets a landscape page. A
         // printer that cannot turn the page gets it drawn across a portrait one.
-        const bool turned = printer.setPageOrientation(QPageLayout::Landscape);
-        if (!printer.newPage())
-            throw Error(failureText(printer));
-        QRectF area = printer.pageRect(QPrinter::DevicePixel);
+        const bool turned = device.setPageOrientation(QPageLayout::Landscape);
+        if (!device.newPage())
+            return false;
+        QRectF area = printableArea(device);
         area.moveTopLeft(QPointF(0, 0));
         painter.save();
         if (!turned || area.width() < area.height()) {
@@ -102,6 +116,32 @@ void printCheatSheet(QPrinter& printer, const std::vector<std::string>& lines, c
         paintKeyboardPicture(painter, area, *picture, sheetFont);
         painter.restore();
     }
-    if (!painter.end())
+    return painter.end();
+}
+
+} // namespace
+
+void printCheatSheet(QPrinter& printer, const std::vector<std::string>& lines, const QFont& font,
+                     const KeyboardPicture* picture)
+{
+    printer.setDocName(QString::fromLatin1(kCheatSheetJobTitle));
+    printer.setFullPage(false);
+    if (!paintCheatSheet(printer, lines, font, picture))
         throw Error(failureText(printer));
+}
+
+QByteArray cheatSheetPdf(const QPageLayout& pageLayout, int resolution, const std::vector<std::string>& lines,
+                         const QFont& font, const KeyboardPicture* picture, const std::string& failureText)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QString::fromLatin1(kCheatSheetJobTitle));
+        writer.setResolution(resolution);
+        writer.setPageLayout(pageLayout);
+        if (!paintCheatSheet(writer, lines, font, picture))
+            throw Error(failureText);
+    }
+    return buffer.data();
 }

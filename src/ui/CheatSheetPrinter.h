@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSizeF>
 #include <QTextLayout>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 class QFont;
+class QPageLayout;
 class QPaintDevice;
 class QPainter;
 class QPrinter;
@@ -50,3 +52,10 @@ private:
 // cannot be started or the job does not finish.
 void printCheatSheet(QPrinter& printer, const std::vector<std::string>& lines, const QFont& font,
                      const KeyboardPicture* picture);
+
+// The same pages as a PDF document made in memory, on pages of pageLayout at
+// resolution dots per inch, titled kCheatSheetJobTitle: nothing of it reaches
+// a file or a printer until it is whole. Raises an Error with failureText
+// when it cannot be made.
+QByteArray cheatSheetPdf(const QPageLayout& pageLayout, int resolution, const std::vector<std::string>& lines,
+                         const QFont& font, const KeyboardPicture* picture, const std::string& failureText);

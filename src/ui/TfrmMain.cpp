@@ -400,8 +400,11 @@ void TfrmMain::buildMenus()
                QStringLiteral("     Allow Custom Message Bindings to print"), true);
     miAllowGenericBindingsToPrint = action(menuFile, "miAllowGenericBindingsToPrint",
                                            QStringLiteral("     Allow Generic Bindings to print"), true);
-    for (QAction* a : {miAllowSpeechBindingsToPrint, miAllowSummonBindingsToPrint,
-                       miAllowCustomMessageBindingsToPrint, miAllowGenericBindingsToPrint})
+    miAllowKeyboardPictureToPrint = action(menuFile, "miAllowKeyboardPictureToPrint",
+                                           QStringLiteral("     Allow Keyboard Picture to print"), true);
+    for (QAction* a :
+         {miAllowSpeechBindingsToPrint, miAllowSummonBindingsToPrint, miAllowCustomMessageBindingsToPrint,
+          miAllowGenericBindingsToPrint, miAllowKeyboardPictureToPrint})
         a->setChecked(true);
     menuFile->addSeparator();
     miExit = action(menuFile, "miExit", QStringLiteral("E&xit"));
@@ -482,6 +485,7 @@ void TfrmMain::buildMenus()
     onTriggered(miAllowSummonBindingsToPrint, &TfrmMain::miAllowSummonBindingsToPrintClick);
     onTriggered(miAllowCustomMessageBindingsToPrint, &TfrmMain::miAllowCustomMessageBindingsToPrintClick);
     onTriggered(miAllowGenericBindingsToPrint, &TfrmMain::miAllowGenericBindingsToPrintClick);
+    onTriggered(miAllowKeyboardPictureToPrint, &TfrmMain::miAllowKeyboardPictureToPrintClick);
     onTriggered(menuAllowBossSkinUT, &TfrmMain::menuAllowBossSkinUTClick);
     onTriggered(menuAutoWeaponSwitching, &TfrmMain::menuAutoWeaponSwitchingClick);
     onTriggered(menuShowUserINIPage, &TfrmMain::menuShowUserINIPageClick);
@@ -663,6 +667,7 @@ void TfrmMain::ReadSettings()
     miAllowCustomMessageBindingsToPrint->setChecked(
         m_settings->readBool(settings::AllowPrintOfCustomMessageBindings));
     miAllowGenericBindingsToPrint->setChecked(m_settings->readBool(settings::AllowPrintOfGenericBindings));
+    miAllowKeyboardPictureToPrint->setChecked(m_settings->readBool(settings::AllowPrintOfKeyboardPicture));
 
     ckbLaunchUT->setChecked(m_settings->readBool(settings::LaunchUT));
     const QString address = q(m_settings->readString(settings::UTGameServerIP));

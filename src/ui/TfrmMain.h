@@ -174,7 +174,9 @@ public:
     void guarded(const std::function<void()>& action);
 
     // Where a print job goes: the system's default printer, or none when
-    // there is no printer at all. Tests give a printer that writes a PDF.
+    // there is no printer at all. Tests give a printer that writes a PDF
+    // file. A system printer gets the job through CUPS, except on Windows,
+    // where Qt's printer takes it.
     using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
     void setPrinterSource(PrinterSource source) { m_printerSource = std::move(source); }
 
@@ -247,18 +249,18 @@ private:
     void tsHostileCreaturesShow(QWidget* subTab);
     void btnShowHideSummonNotesClick();
     void menuAdminLoginWizardClick();
-    // The cheat sheet: printing, saving as PDF, and the four section switches.
+    // The cheat sheet: printing, saving as PDF, the four section switches and
+    // the keyboard picture's.
     void menuPrintClick();
     void menuSaveCheatSheetAsPdfClick();
     void miAllowSpeechBindingsToPrintClick();
     void miAllowSummonBindingsToPrintClick();
     void miAllowCustomMessageBindingsToPrintClick();
     void miAllowGenericBindingsToPrintClick();
+    void miAllowKeyboardPictureToPrintClick();
     CheatSheetSections printSections() const;
     // False, after saying so, when every section switch is off.
     bool printSectionsChosen();
-    // The sheet and the keyboard picture of the working copy, on printer.
-    void printSheet(QPrinter& printer, const std::vector<std::string>& sheet);
     // Runs a cheat sheet job behind the Loading page captioned caption, then
     // brings the Acknowledge page back whether the job succeeded or not.
     void runCheatSheetJob(const QString& caption,
@@ -365,10 +367,10 @@ public:
     QAction *miOpenUserINI = nullptr, *menuPrint = nullptr, *menuSaveCheatSheetAsPdf = nullptr,
             *miAllowSpeechBindingsToPrint = nullptr, *miAllowSummonBindingsToPrint = nullptr,
             *miAllowCustomMessageBindingsToPrint = nullptr, *miAllowGenericBindingsToPrint = nullptr,
-            *miExit = nullptr, *menuShowUserINIPage = nullptr, *menuOnlyShowKeyMappings = nullptr,
-            *menuShowEntireINIFile = nullptr, *menuShowCustomMessagesPage = nullptr,
-            *menuAllowBossSkinUT = nullptr, *menuAutoWeaponSwitching = nullptr,
-            *menuSyncCTFCommands = nullptr, *menuSyncMessageCommands = nullptr,
-            *menuAdminLoginWizard = nullptr, *miAutoConnectIP = nullptr, *menuAbout = nullptr,
-            *menuShowReadMe = nullptr, *menuShowFAQs = nullptr;
+            *miAllowKeyboardPictureToPrint = nullptr, *miExit = nullptr, *menuShowUserINIPage = nullptr,
+            *menuOnlyShowKeyMappings = nullptr, *menuShowEntireINIFile = nullptr,
+            *menuShowCustomMessagesPage = nullptr, *menuAllowBossSkinUT = nullptr,
+            *menuAutoWeaponSwitching = nullptr, *menuSyncCTFCommands = nullptr,
+            *menuSyncMessageCommands = nullptr, *menuAdminLoginWizard = nullptr, *miAutoConnectIP = nullptr,
+            *menuAbout = nullptr, *menuShowReadMe = nullptr, *menuShowFAQs = nullptr;
 };

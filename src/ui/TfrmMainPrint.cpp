@@ -2,10 +2,14 @@
 // PDF file, with the sections the File menu's switches allow.
 
 #include "config/Error.h"
+#include "config/FileIo.h"
 #include "config/KeyboardPicture.h"
 #include "ui/CheatSheetPrinter.h"
 #include "ui/Latin1.h"
 #include "ui/TfrmMain.h"
+#ifndef _WIN32
+#include "ui/CupsPrintJob.h"
+#endif
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,9 +20,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -33,18 +36,40 @@ std::unique_ptr<QPrinter> systemDefaultPrinter()
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-// A printer that writes a PDF file: the paper of the player's locale, with
-// the margins an office printer would leave.
-std::unique_ptr<QPrinter> pdfPrinter(const QString& fileName)
+// A saved sheet's pages: the paper of the player's locale, with the margins
+// an office printer would leave.
+QPageLayout pdfPageLayout()
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(fileName);
     const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    printer->setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
-                                       QPageLayout::Portrait, QMarginsF(12.7, 12.7, 12.7, 12.7),
-                                       QPageLayout::Millimeter));
-    return printer;
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+}
+
+// A PDF's pixels only place the text: as fine as Qt's own PDF printer.
+constexpr int kPdfResolution = 1200;
+
+std::string noPrinterText()
+{
+    return QPrinterInfo::availablePrinterNames().isEmpty()
+               ? "No printer is installed, so the cheat sheet cannot be printed.\n\r\n\r"
+                 "To keep it, choose \"Save Cheat Sheet as PDF...\" in the File menu."
+               : "No default printer is set, so the cheat sheet cannot be printed.\n\r\n\r"
+                 "Choose a default printer in the system's printer settings, or choose "
+                 "\"Save Cheat Sheet as PDF...\" in the File menu.";
+}
+
+// The keyboard picture of the bindings the sheet shows, or none when its
+// switch is off.
+std::optional<KeyboardPicture> pictureFor(const StringList& lines, const CheatSheetSections& sections)
+{
+    if (!sections.keyboardPicture)
+        return std::nullopt;
+    return BuildKeyboardPicture(lines, sections);
+}
+
+const KeyboardPicture* orNull(const std::optional<KeyboardPicture>& picture)
+{
+    return picture ? &*picture : nullptr;
 }
 
 } // namespace
@@ -54,7 +79,8 @@ CheatSheetSections TfrmMain::printSections() const
     return {.speech = miAllowSpeechBindingsToPrint->isChecked(),
             .messages = miAllowCustomMessageBindingsToPrint->isChecked(),
             .summon = miAllowSummonBindingsToPrint->isChecked(),
-            .generic = miAllowGenericBindingsToPrint->isChecked()};
+            .generic = miAllowGenericBindingsToPrint->isChecked(),
+            .keyboardPicture = miAllowKeyboardPictureToPrint->isChecked()};
 }
 
 void TfrmMain::miAllowSpeechBindingsToPrintClick()
@@ -76,6 +102,11 @@ void TfrmMain::miAllowCustomMessageBindingsToPrintClick()
 void TfrmMain::miAllowGenericBindingsToPrintClick()
 {
     m_settings->writeBool(settings::AllowPrintOfGenericBindings, miAllowGenericBindingsToPrint->isChecked());
+}
+
+void TfrmMain::miAllowKeyboardPictureToPrintClick()
+{
+    m_settings->writeBool(settings::AllowPrintOfKeyboardPicture, miAllowKeyboardPictureToPrint->isChecked());
 }
 
 void TfrmMain::runCheatSheetJob(const QString& caption,
@@ -106,12 +137,6 @@ bool TfrmMain::printSectionsChosen()
     return false;
 }
 
-void TfrmMain::printSheet(QPrinter& printer, const std::vector<std::string>& sheet)
-{
-    const KeyboardPicture picture = BuildKeyboardPicture(m_workingCopy.lines());
-    printCheatSheet(printer, sheet, font(), &picture);
-}
-
 void TfrmMain::menuPrintClick()
 {
     if (!printSectionsChosen())
@@ -119,15 +144,21 @@ void TfrmMain::menuPrintClick()
     runCheatSheetJob(QStringLiteral("Printing..."), [this](const std::vector<std::string>& sheet) {
         const std::unique_ptr<QPrinter> printer =
             m_printerSource ? m_printerSource() : systemDefaultPrinter();
-        if (!printer) {
-            throw Error(QPrinterInfo::availablePrinterNames().isEmpty()
-                            ? "No printer is installed, so the cheat sheet cannot be printed.\n\r\n\r"
-                              "To keep it, choose \"Save Cheat Sheet as PDF...\" in the File menu."
-                            : "No default printer is set, so the cheat sheet cannot be printed.\n\r\n\r"
-                              "Choose a default printer in the system's printer settings, or choose "
-                              "\"Save Cheat Sheet as PDF...\" in the File menu.");
+        if (!printer)
+            throw Error(noPrinterText());
+        const std::optional<KeyboardPicture> picture = pictureFor(m_workingCopy.lines(), printSections());
+#ifndef _WIN32
+        if (printer->outputFormat() == QPrinter::NativeFormat) {
+            // The printer's own paper and margins, but the job made whole
+            // first and handed to CUPS by hand, to hear whether it took it.
+            const QByteArray pdf =
+                cheatSheetPdf(printer->pageLayout(), kPdfResolution, sheet, font(), orNull(picture),
+                              "Unable to print to " + latin1(printer->printerName()));
+            submitCupsPdfJob(printer->printerName(), pdf, kCheatSheetJobTitle);
+            return;
         }
-        printSheet(*printer, sheet);
+#endif
+        printCheatSheet(*printer, sheet, font(), orNull(picture));
     });
 }
 
@@ -156,24 +187,15 @@ void TfrmMain::menuSaveCheatSheetAsPdfClick()
     m_cheatSheetFolder = QFileInfo(target).absolutePath();
 
     runCheatSheetJob(QStringLiteral("Saving PDF..."), [this, &target](const std::vector<std::string>& sheet) {
-        // The sheet is written beside its target and put in its place only
-        // once it is whole, so a failed save leaves an older file as it was.
-        QTemporaryFile partial(QFileInfo(target).absolutePath() + QStringLiteral("/.cheat-sheet-XXXXXX.pdf"));
-        if (!partial.open())
-            throw Error("Cannot create file " + localPath(target));
-        partial.close();
-        const std::unique_ptr<QPrinter> printer = pdfPrinter(partial.fileName());
-        try {
-            printSheet(*printer, sheet);
-        } catch (const Error&) {
-            throw Error("Cannot create file " + localPath(target));
-        }
-        partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                               QFileDevice::ReadOther);
-        std::error_code failed;
-        std::filesystem::rename(localPath(partial.fileName()), localPath(target), failed);
-        if (failed)
-            throw Error("Cannot create file " + localPath(target));
-        partial.setAutoRemove(false);
+        const std::string path = localPath(target);
+        const std::string failure = "Cannot create file " + path;
+        const std::optional<KeyboardPicture> picture = pictureFor(m_workingCopy.lines(), printSections());
+        const QByteArray pdf =
+            cheatSheetPdf(pdfPageLayout(), kPdfResolution, sheet, font(), orNull(picture), failure);
+        // Made whole in memory and written like every other file: beside its
+        // target, then renamed over it, so a full disk or a folder that
+        // refuses the file leaves an older sheet as it was.
+        fileio::replaceFile(path, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())),
+                            failure);
     });
 }

@@ -1,5 +1,9 @@
 #include "MainWindowFixture.h"
 #include "ui/CheatSheetPrinter.h"
+#ifdef __linux__
+#include "FaultFolders.h"
+#include "PrivateCupsd.h"
+#endif
 
 #include <QLabel>
 #include <QPrinter>
@@ -187,24 +191,42 @@ TEST_F(CheatSheetPrintTest, TheSwitchesChooseTheSectionsAndAreKeptAtOnce)
     EXPECT_EQ(settings.ReadString("Tessavox", "AllowPrintOfSummonBindings", "1"), "1");
 
     ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
-    EXPECT_EQ(textLines(pdfPages(printedPdf()).constFirst()).mid(0, 3),
+    QStringList pages = pdfPages(printedPdf());
+    EXPECT_EQ(textLines(pages.constFirst()).mid(0, 3),
               (QStringList{QStringLiteral("My SUMMON Bindings"),
                            QStringLiteral("\"Key Press\" = \"SUMMON Command\""),
                            QStringLiteral("F9 = summon Botpack.Redeemer")}));
+    // The keyboard picture shows the summon binding and none of the others:
+    // not the phrase, the message, nor the game's own commands.
+    ASSERT_EQ(pages.size(), 2);
+    const QString picture = pages.constLast();
+    EXPECT_TRUE(picture.contains(QStringLiteral("Bound: what the key does")));
+    EXPECT_TRUE(picture.contains(QStringLiteral("Redeemer")));
+    for (const char* hidden : {"Nice catch", "Defend", "adminlogin", "MoveForward", "Fire"})
+        EXPECT_FALSE(picture.contains(QLatin1String(hidden))) << hidden;
 
-    // With the last one off too, nothing is printed; the next start keeps them.
+    // The picture has a switch of its own: off, the sheet has no picture page.
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->miAllowKeyboardPictureToPrint));
+    EXPECT_EQ(settingsFile().ReadString("Tessavox", "AllowPrintOfKeyboardPicture", ""), "0");
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
+    pages = pdfPages(printedPdf());
+    EXPECT_EQ(pages.size(), 1);
+    EXPECT_FALSE(pages.constLast().contains(QStringLiteral("Bound: what the key does")));
+    EXPECT_EQ(pdfInfo(printedPdf(), QStringLiteral("Pages")), QStringLiteral("1"));
+
+    // With the last section off too, nothing is printed; the next start keeps them.
     ASSERT_TRUE(chooseFromMenu(window->menuFile, window->miAllowSummonBindingsToPrint));
     dialogs.message(Dialogs::MessageKind::Information, kAllOff);
     ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
-    EXPECT_EQ(printJobs, 1);
+    EXPECT_EQ(printJobs, 2);
     dialogs.message(Dialogs::MessageKind::Information, kAllOff);
     ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuSaveCheatSheetAsPdf));
 
     window.reset();
     start();
-    for (QAction* entry :
-         {window->miAllowSpeechBindingsToPrint, window->miAllowSummonBindingsToPrint,
-          window->miAllowCustomMessageBindingsToPrint, window->miAllowGenericBindingsToPrint})
+    for (QAction* entry : {window->miAllowSpeechBindingsToPrint, window->miAllowSummonBindingsToPrint,
+                           window->miAllowCustomMessageBindingsToPrint, window->miAllowGenericBindingsToPrint,
+                           window->miAllowKeyboardPictureToPrint})
         EXPECT_FALSE(entry->isChecked()) << entry->objectName().toStdString();
 }
 
@@ -285,3 +307,78 @@ TEST_F(CheatSheetPrintTest, AFolderThatMayNotBeWrittenKeepsItsOlderSheet)
     expectWindowRestored();
     EXPECT_EQ(readBytes(pdf), "older sheet");
 }
+
+#ifdef __linux__
+TEST_F(CheatSheetPrintTest, AFullDiskKeepsTheOlderSheet)
+{
+    const SmallDisk disk;
+    if (!disk.ready())
+        GTEST_SKIP() << disk.why();
+    const std::string pdf = disk.file("sheet.pdf");
+    writeBytes(pdf, "older sheet");
+    disk.fill();
+    dialogs.saveFile(qs(pdf));
+    dialogs.message(Dialogs::MessageKind::Error, qs("Cannot create file " + pdf));
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuSaveCheatSheetAsPdf));
+    expectWindowRestored();
+    EXPECT_EQ(readBytes(pdf), "older sheet");
+    EXPECT_EQ(namesIn(disk.path()), (std::vector<std::string>{"filler", "sheet.pdf"}));
+}
+
+// The system's default printer, as a player has it: a CUPS queue, here on a
+// scheduler of the test's own.
+TEST_F(CheatSheetPrintTest, TheDefaultQueueTakesTheJobOrTheErrorSaysWhyNot)
+{
+    PrivateCupsd cups;
+    if (!cups.ready())
+        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << cups.why();
+    window->setPrinterSource({});
+
+    dialogs.message(Dialogs::MessageKind::Error,
+                    QStringLiteral("No printer is installed, so the cheat sheet cannot be printed.\n\r\n\r"
+                                   "To keep it, choose \"Save Cheat Sheet as PDF...\" in the File menu."));
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
+    expectWindowRestored();
+
+    // A queue that takes jobs and holds them, so the job stays to be read.
+    ASSERT_TRUE(cups.run(QStringLiteral("lpadmin"),
+                         {QStringLiteral("-p"), QStringLiteral("tessavox-accept"), QStringLiteral("-v"),
+                          QStringLiteral("file:///dev/null"), QStringLiteral("-E")}))
+        << cups.why();
+    ASSERT_TRUE(cups.run(QStringLiteral("cupsdisable"), {QStringLiteral("tessavox-accept")})) << cups.why();
+    ASSERT_TRUE(
+        cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("tessavox-accept")}))
+        << cups.why();
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
+    expectWindowRestored();
+    const std::vector<PrivateCupsd::Job> jobs = cups.jobs("tessavox-accept");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "My UT Speech Bindings");
+    const QStringList pages = pdfPages(jobs[0].document);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(textLines(pages[0]).contains(QStringLiteral("F7 = Nice catch")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Bound: what the key does")));
+
+    // A second queue, made the default, that turns jobs away: the error names
+    // it and gives CUPS's reason.
+    ASSERT_TRUE(cups.run(QStringLiteral("lpadmin"),
+                         {QStringLiteral("-p"), QStringLiteral("tessavox-refuse"), QStringLiteral("-v"),
+                          QStringLiteral("file:///dev/null"), QStringLiteral("-E")}))
+        << cups.why();
+    ASSERT_TRUE(cups.run(QStringLiteral("cupsreject"), {QStringLiteral("tessavox-refuse")})) << cups.why();
+    ASSERT_TRUE(
+        cups.run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("tessavox-refuse")}))
+        << cups.why();
+    dialogs.message(Dialogs::MessageKind::Error);
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->menuPrint));
+    expectWindowRestored();
+    ASSERT_FALSE(dialogs.shown().empty());
+    const QString error = dialogs.last().text;
+    const QString prefix = QStringLiteral("Unable to print to tessavox-refuse: ");
+    EXPECT_TRUE(error.startsWith(prefix)) << error.toStdString();
+    // CUPS's words, in the player's language: they name the queue too.
+    EXPECT_TRUE(error.mid(prefix.size()).contains(QStringLiteral("tessavox-refuse"))) << error.toStdString();
+    EXPECT_TRUE(cups.jobs("tessavox-refuse").empty());
+    EXPECT_EQ(cups.jobs("tessavox-accept").size(), 1u);
+}
+#endif
