@@ -227,13 +227,53 @@ TEST_F(IniFileTest, DeleteKeyLeavesEveryOtherLineReadingBackAsItWas)
     }
 }
 
-TEST_F(IniFileTest, ReadSectionValuesSkipsEmptyValuesAndKeepsTheFirstOfDuplicates)
+// ReadSectionValues is, name by name as ReadSection lists them, Values[name]
+// := ReadString(name): a repeated key keeps its first value and its entry
+// the place the first occurrence gave it, but takes the last spelling.
+TEST_F(IniFileTest, ReadSectionValuesGivesWhatValuesOfEachNameInTurnGives)
 {
-    writeBytes(path, "[Engine.Input]\r\nF1=\r\nF2=speech 0 1 0\r\nF2=Jump\r\n");
-    StringList list;
-    list.append("Existing=1");
-    IniFile(path).ReadSectionValues("Engine.Input", list);
-    EXPECT_EQ(list.lines(), (std::vector<std::string>{"Existing=1", "F2=speech 0 1 0"}));
+    using Lines = std::vector<std::string>;
+    const struct
+    {
+        const char* name;
+        const char* section;
+        Lines before, after;
+    } cases[] = {
+        {"empty values left out, duplicates once",
+         "F1=\r\nF2=speech 0 1 0\r\nF2=Jump\r\n",
+         {"Existing=1"},
+         {"Existing=1", "F2=speech 0 1 0"}},
+        {"the last spelling names the entry", "Name=Bob\r\nNAME=Ann\r\n", {}, {"NAME=Bob"}},
+        {"in the place of the first, with blanks trimmed",
+         "a=1\r\nB=2\r\n A =3\r\nb=\r\nc=4\r\n",
+         {"header line"},
+         {"header line", "A=1", "b=2", "c=4"}},
+        {"a list's own entry takes the last spelling",
+         "Name=Bob\r\nNAME=Ann\r\n",
+         {"name=Old", "Other=1"},
+         {"NAME=Bob", "Other=1"}},
+        // An empty first value deletes one of the list's entries per spelling.
+        {"an empty first value met twice", "k=\r\nK=x\r\n", {"k=1", "K=2", "j=3"}, {"j=3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, std::string("[S]\r\n") + c.section + "[T]\r\nName=other section\r\n");
+        const IniFile ini(path);
+        StringList list;
+        for (const std::string& line : c.before)
+            list.append(line);
+        ini.ReadSectionValues("S", list);
+        EXPECT_EQ(list.lines(), c.after);
+
+        StringList byName;
+        for (const std::string& line : c.before)
+            byName.append(line);
+        std::vector<std::string> names;
+        ini.ReadSection("S", names);
+        for (const std::string& name : names)
+            byName.Values(name) = ini.ReadString("S", name, "");
+        EXPECT_EQ(list.lines(), byName.lines());
+    }
 }
 
 // Control file readers look keys up through a section gathered once; it must

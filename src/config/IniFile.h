@@ -70,6 +70,10 @@ public:
 
     void ReadSection(const std::string& section, std::vector<std::string>& keys) const;
     void ReadSection(const std::string& section, StringList& keys) const;
+    // Adds the section's keys to list as name=value entries (StringList::
+    // Values): a key met more than once gives one entry, with its first
+    // value, where its first occurrence puts it and spelt as its last; an
+    // empty value puts in nothing. The list is not cleared first.
     void ReadSectionValues(const std::string& section, StringList& list) const;
     bool SectionExists(const std::string& section) const;
 
