@@ -123,15 +123,17 @@ void TfrmMain::loadValidatedUserConfiguration(const std::string& path)
     lines.setText(loaded);
     m_userIniAsLoaded = std::move(loaded);
 
-    // The backup is the player's only copy of the original file: once one
-    // exists beside the file it is never replaced, and it is on the disk
-    // before anything else is written.
+    // The backup is the player's only copy of the original file: the very
+    // bytes, open to whom the file itself is (it may hold the admin login's
+    // password). Once one exists beside the file it is never replaced, and
+    // it is on the disk before anything else is written.
     const std::string backupName = "backup-" + name;
     if (std::optional<std::string> existing = fileio::findFileIgnoringCase(folder, backupName)) {
         m_settings->writeString(settings::BackupFileName, *existing);
     } else {
         const std::string backupPath = folder + kPathSeparator + backupName;
-        lines.SaveToFile(backupPath, fileio::Access::Default, fileio::Durability::Synced);
+        fileio::replaceFileLike(path, backupPath, m_userIniAsLoaded, "Cannot create file " + backupPath,
+                                fileio::Durability::Synced);
         m_settings->writeString(settings::BackupFileName, backupName);
         m_dialogs.showMessage(
             Dialogs::MessageKind::Information,
