@@ -169,7 +169,7 @@ TEST_F(IniFileTest, MissingSectionIsAppendedAndEveryOtherLineStays)
     EXPECT_EQ(readBytes(path), "; header comment\r\n\r\n[A]\r\nX=1\r\n\r\n; trailing\r\n[New]\r\nK=v\r\n");
 }
 
-TEST_F(IniFileTest, UntouchedBytesSurviveAWriteExceptTheLineWritten)
+TEST_F(IniFileTest, UntouchedBytesSurviveAWriteAndTheLineWrittenKeepsItsEnd)
 {
     // Mixed line ends, a NUL byte, high bytes and no final line end.
     const std::string before =
@@ -178,12 +178,16 @@ TEST_F(IniFileTest, UntouchedBytesSurviveAWriteExceptTheLineWritten)
     IniFile ini(path);
     ini.WriteString("B", "Y", "new");
     EXPECT_EQ(readBytes(path),
-              std::string("[A]\nX=1\r\nname=Pl\xe4yer\rbin=a") + '\0' + "b\r\n[B]\r\nY=new\r\nlast=1");
+              std::string("[A]\nX=1\r\nname=Pl\xe4yer\rbin=a") + '\0' + "b\r\n[B]\r\nY=new\nlast=1");
+    ini.WriteString("B", "last", "2");
+    EXPECT_EQ(readBytes(path),
+              std::string("[A]\nX=1\r\nname=Pl\xe4yer\rbin=a") + '\0' + "b\r\n[B]\r\nY=new\nlast=2");
     EXPECT_EQ(ini.ReadString("A", "name", ""), "Pl\xe4yer");
 
+    // Three lines of six end with CR LF, more than with any other end.
     ini.WriteString("B", "Z", "z");
     EXPECT_EQ(readBytes(path), std::string("[A]\nX=1\r\nname=Pl\xe4yer\rbin=a") + '\0' +
-                                   "b\r\n[B]\r\nY=new\r\nlast=1\r\nZ=z\r\n");
+                                   "b\r\n[B]\r\nY=new\nlast=2\r\nZ=z\r\n");
 }
 
 TEST_F(IniFileTest, DeleteKeyRemovesExactlyTheFirstMatchingLine)
@@ -461,8 +465,10 @@ TEST_F(IniFileTest, WritingTheValueALineAlreadyHoldsLeavesTheFileAlone)
     ::stat(path.c_str(), &after);
     EXPECT_EQ(before.st_ino, after.st_ino);
 
-    ini.WriteString("S", "L", "w"); // the line end differs: written anew
-    EXPECT_EQ(readBytes(path), "[S]\r\nK=v\r\nL=w\r\n");
+    ini.WriteString("S", "L", "w"); // another line end is no other value
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(readBytes(path), "[S]\r\nK=v\r\nL=w\n");
 }
 
 // A run of writes made in one go must leave exactly the bytes of the same
@@ -507,6 +513,8 @@ TEST_F(IniFileTest, WriteStringsLeavesTheBytesOfTheSameWritesMadeOneByOne)
         {"missing section, no line end", "[A]\nX=1", "S", {{"B", "2"}}},
         {"missing section after a lone CR", "[A]\rX=1\r", "S", {{"B", "2"}}},
         {"mixed line ends", "[S]\nA=1\rB=2\r\n\n[T]\rC=3", "S", {{"B", "x"}, {"D", "y"}, {"A", "z"}}},
+        {"LF line ends", "[S]\nA=1\nB=2\n\n[T]\nC=3\n", "S", {{"B", "x"}, {"D", "y"}, {"A", "z"}}},
+        {"LF, a new section", "[S]\nA=1", "T", {{"B", "x"}, {"C", "y"}}},
         {"an empty run", input, "Engine.Input", {}},
         // Names whose written line reads back as something else.
         {"an empty key", input, "Engine.Input", {{"", "a"}, {"", "b"}, {"F1", "c"}}},

@@ -18,7 +18,9 @@ class StringList;
 // each other's changes. Section and key names match regardless of the case of
 // A to Z; names and values are trimmed. A key that occurs twice in a section
 // is always addressed by its first occurrence. Lines the view does not change
-// keep their bytes; lines it writes end with CR LF.
+// keep their bytes; a line whose value it rewrites keeps its own line end,
+// and a line it adds takes the line end most of the file's lines have (CR LF
+// for a new file; see LineEndTally).
 //
 // Reads never fail: a file that is missing or cannot be read gives the
 // default. Writes (WriteString and everything built on it, DeleteKey) raise
