@@ -262,6 +262,8 @@ std::optional<fs::perms> permissionsFor(const Permissions& permissions, bool exi
 #ifndef _WIN32
     if (permissions.access == Access::OwnerOnly)
         return target & fs::perms::owner_all;
+#else
+    (void)permissions;
 #endif
     return target;
 }
