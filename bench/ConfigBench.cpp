@@ -1,5 +1,6 @@
 #include "config/FileIo.h"
 #include "config/IniFile.h"
+#include "config/StringList.h"
 #include "config/unitGlobals.h"
 
 #include <benchmark/benchmark.h>
@@ -77,6 +78,18 @@ void ReadStringInput(benchmark::State& state)
         benchmark::DoNotOptimize(ini.ReadString("Engine.Input", "F10", ""));
 }
 
+// The View INI page's extract: every binding of the largest section, into a
+// list that holds no entry yet.
+void ReadSectionValuesInput(benchmark::State& state)
+{
+    IniFile ini(sample().path());
+    for (auto _ : state) {
+        StringList entries;
+        ini.ReadSectionValues("Engine.Input", entries);
+        benchmark::DoNotOptimize(entries.count());
+    }
+}
+
 void WriteStringInput(benchmark::State& state)
 {
     IniFile ini(sample().path());
@@ -113,6 +126,7 @@ BENCHMARK(RawRead);
 BENCHMARK(RawReadWrite);
 BENCHMARK(ReadStringLastSection);
 BENCHMARK(ReadStringInput);
+BENCHMARK(ReadSectionValuesInput);
 BENCHMARK(WriteStringInput);
 BENCHMARK(RemoveOtherKeys);
 BENCHMARK(RemoveOtherKeysNoMatch);

@@ -177,6 +177,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const std::string written = fuzz::readFile(path);
     FUZZ_CHECK(written == expectedBytes);
+    // A file whose lines end with LF alone gets no CR from a write.
+    if (contents.find('\r') == std::string::npos && contents.find('\n') != std::string::npos)
+        FUZZ_CHECK(written.find('\r') == std::string::npos);
 
     // Keys not written keep their values; written keys that can be read back
     // as written hold the last value given. A key name that begins with "["

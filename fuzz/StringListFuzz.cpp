@@ -1,5 +1,5 @@
 // The string list: arbitrary bytes loaded, saved and loaded again, and a
-// name=value entry set and read back.
+// name=value entry set, read back and deleted.
 
 #include "FuzzSupport.h"
 #include "config/Error.h"
@@ -27,18 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     StringList again;
     again.LoadFromFile(savePath);
     FUZZ_CHECK(again.lines() == list.lines());
-    // Lines that are all CR LF ended are saved byte for byte.
-    if (input.empty() || input.ends_with("\r\n")) {
-        bool allCrLf = true;
-        for (size_t i = 0; i < input.size() && allCrLf; ++i) {
-            if (input[i] == '\r')
-                allCrLf = i + 1 < input.size() && input[i + 1] == '\n';
-            else if (input[i] == '\n')
-                allCrLf = i > 0 && input[i - 1] == '\r';
-        }
-        if (allCrLf)
-            FUZZ_CHECK(saved == input);
-    }
+    // A list writes back what it read, line ends and all.
+    FUZZ_CHECK(saved == input);
 
     // The first line's entry, addressed in another letter case, is replaced
     // in place and then deleted.
@@ -53,5 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(static_cast<std::string>(list.Values(name)) == value);
     list.Values(name) = "";
     FUZZ_CHECK(list.count() == count - 1);
+    // Whatever lines now meet, the text reads back as the list's lines.
+    again.setText(list.text());
+    FUZZ_CHECK(again.lines() == list.lines());
     return 0;
 }

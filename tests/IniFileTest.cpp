@@ -169,7 +169,7 @@ TEST_F(IniFileTest, MissingSectionIsAppendedAndEveryOtherLineStays)
     EXPECT_EQ(readBytes(path), "; header comment\r\n\r\n[A]\r\nX=1\r\n\r\n; trailing\r\n[New]\r\nK=v\r\n");
 }
 
-TEST_F(IniFileTest, UntouchedBytesSurviveAWriteExceptTheLineWritten)
+TEST_F(IniFileTest, UntouchedBytesSurviveAWriteAndTheLineWrittenKeepsItsEnd)
 {
     // Mixed line ends, a NUL byte, high bytes and no final line end.
     const std::string before =
@@ -178,12 +178,16 @@ TEST_F(IniFileTest, UntouchedBytesSurviveAWriteExceptTheLineWritten)
     IniFile ini(path);
     ini.WriteString("B", "Y", "new");
     EXPECT_EQ(readBytes(path),
-              std::string("[A]\nX=1\r\nname=Pl\xe4yer\rbin=a") + '\0' + "b\r\n[B]\r\nY=new\r\nlast=1");
+              std::string("[A]\nX=1\r\nname=Pl\xe4yer\rbin=a") + '\0' + "b\r\n[B]\r\nY=new\nlast=1");
+    ini.WriteString("B", "last", "2");
+    EXPECT_EQ(readBytes(path),
+              std::string("[A]\nX=1\r\nname=Pl\xe4yer\rbin=a") + '\0' + "b\r\n[B]\r\nY=new\nlast=2");
     EXPECT_EQ(ini.ReadString("A", "name", ""), "Pl\xe4yer");
 
+    // Three lines of six end with CR LF, more than with any other end.
     ini.WriteString("B", "Z", "z");
     EXPECT_EQ(readBytes(path), std::string("[A]\nX=1\r\nname=Pl\xe4yer\rbin=a") + '\0' +
-                                   "b\r\n[B]\r\nY=new\r\nlast=1\r\nZ=z\r\n");
+                                   "b\r\n[B]\r\nY=new\nlast=2\r\nZ=z\r\n");
 }
 
 TEST_F(IniFileTest, DeleteKeyRemovesExactlyTheFirstMatchingLine)
@@ -227,13 +231,53 @@ TEST_F(IniFileTest, DeleteKeyLeavesEveryOtherLineReadingBackAsItWas)
     }
 }
 
-TEST_F(IniFileTest, ReadSectionValuesSkipsEmptyValuesAndKeepsTheFirstOfDuplicates)
+// ReadSectionValues is, name by name as ReadSection lists them, Values[name]
+// := ReadString(name): a repeated key keeps its first value and its entry
+// the place the first occurrence gave it, but takes the last spelling.
+TEST_F(IniFileTest, ReadSectionValuesGivesWhatValuesOfEachNameInTurnGives)
 {
-    writeBytes(path, "[Engine.Input]\r\nF1=\r\nF2=speech 0 1 0\r\nF2=Jump\r\n");
-    StringList list;
-    list.append("Existing=1");
-    IniFile(path).ReadSectionValues("Engine.Input", list);
-    EXPECT_EQ(list.lines(), (std::vector<std::string>{"Existing=1", "F2=speech 0 1 0"}));
+    using Lines = std::vector<std::string>;
+    const struct
+    {
+        const char* name;
+        const char* section;
+        Lines before, after;
+    } cases[] = {
+        {"empty values left out, duplicates once",
+         "F1=\r\nF2=speech 0 1 0\r\nF2=Jump\r\n",
+         {"Existing=1"},
+         {"Existing=1", "F2=speech 0 1 0"}},
+        {"the last spelling names the entry", "Name=Bob\r\nNAME=Ann\r\n", {}, {"NAME=Bob"}},
+        {"in the place of the first, with blanks trimmed",
+         "a=1\r\nB=2\r\n A =3\r\nb=\r\nc=4\r\n",
+         {"header line"},
+         {"header line", "A=1", "b=2", "c=4"}},
+        {"a list's own entry takes the last spelling",
+         "Name=Bob\r\nNAME=Ann\r\n",
+         {"name=Old", "Other=1"},
+         {"NAME=Bob", "Other=1"}},
+        // An empty first value deletes one of the list's entries per spelling.
+        {"an empty first value met twice", "k=\r\nK=x\r\n", {"k=1", "K=2", "j=3"}, {"j=3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, std::string("[S]\r\n") + c.section + "[T]\r\nName=other section\r\n");
+        const IniFile ini(path);
+        StringList list;
+        for (const std::string& line : c.before)
+            list.append(line);
+        ini.ReadSectionValues("S", list);
+        EXPECT_EQ(list.lines(), c.after);
+
+        StringList byName;
+        for (const std::string& line : c.before)
+            byName.append(line);
+        std::vector<std::string> names;
+        ini.ReadSection("S", names);
+        for (const std::string& name : names)
+            byName.Values(name) = ini.ReadString("S", name, "");
+        EXPECT_EQ(list.lines(), byName.lines());
+    }
 }
 
 // Control file readers look keys up through a section gathered once; it must
@@ -421,8 +465,10 @@ TEST_F(IniFileTest, WritingTheValueALineAlreadyHoldsLeavesTheFileAlone)
     ::stat(path.c_str(), &after);
     EXPECT_EQ(before.st_ino, after.st_ino);
 
-    ini.WriteString("S", "L", "w"); // the line end differs: written anew
-    EXPECT_EQ(readBytes(path), "[S]\r\nK=v\r\nL=w\r\n");
+    ini.WriteString("S", "L", "w"); // another line end is no other value
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(readBytes(path), "[S]\r\nK=v\r\nL=w\n");
 }
 
 // A run of writes made in one go must leave exactly the bytes of the same
@@ -467,6 +513,8 @@ TEST_F(IniFileTest, WriteStringsLeavesTheBytesOfTheSameWritesMadeOneByOne)
         {"missing section, no line end", "[A]\nX=1", "S", {{"B", "2"}}},
         {"missing section after a lone CR", "[A]\rX=1\r", "S", {{"B", "2"}}},
         {"mixed line ends", "[S]\nA=1\rB=2\r\n\n[T]\rC=3", "S", {{"B", "x"}, {"D", "y"}, {"A", "z"}}},
+        {"LF line ends", "[S]\nA=1\nB=2\n\n[T]\nC=3\n", "S", {{"B", "x"}, {"D", "y"}, {"A", "z"}}},
+        {"LF, a new section", "[S]\nA=1", "T", {{"B", "x"}, {"C", "y"}}},
         {"an empty run", input, "Engine.Input", {}},
         // Names whose written line reads back as something else.
         {"an empty key", input, "Engine.Input", {{"", "a"}, {"", "b"}, {"F1", "c"}}},

@@ -1,13 +1,35 @@
 #include "config/IniMerge.h"
 
+#include "config/StringList.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-using inimerge::merge;
 using Lines = std::vector<std::string>;
 
 namespace {
+
+StringList listOf(const Lines& lines)
+{
+    StringList list;
+    for (const std::string& line : lines)
+        list.append(line);
+    return list;
+}
+
+// The merge of files whose lines all end with CR LF, told by their lines.
+struct Merged
+{
+    Lines lines;
+    Lines changedOnBothSides;
+};
+
+Merged merge(const Lines& base, const Lines& ours, const Lines& theirs)
+{
+    inimerge::Outcome outcome = inimerge::merge(listOf(base), listOf(ours), listOf(theirs));
+    return {outcome.lines.lines(), std::move(outcome.changedOnBothSides)};
+}
 
 const Lines kBase = {
     "[Engine.Input]",
@@ -35,7 +57,7 @@ Lines with(Lines lines, size_t at, const std::string& line)
 
 TEST(IniMergeTest, NothingChangedAnywhereGivesTheFileBack)
 {
-    const inimerge::Outcome outcome = merge(kBase, kBase, kBase);
+    const Merged outcome = merge(kBase, kBase, kBase);
     EXPECT_EQ(outcome.lines, kBase);
     EXPECT_TRUE(outcome.changedOnBothSides.empty());
 }
@@ -49,7 +71,7 @@ TEST(IniMergeTest, KeysChangedOnlyByTheGameStay)
 TEST(IniMergeTest, KeysChangedOnlyByTessavoxAreApplied)
 {
     const Lines ours = with(with(kBase, 1, "F1=speech 2 3 0"), 7, "Name=Renamed");
-    const inimerge::Outcome outcome = merge(kBase, ours, kBase);
+    const Merged outcome = merge(kBase, ours, kBase);
     EXPECT_EQ(outcome.lines, ours);
     EXPECT_TRUE(outcome.changedOnBothSides.empty());
 }
@@ -60,7 +82,7 @@ TEST(IniMergeTest, BothSidesChangesMeetKeyByKey)
     const Lines ours = with(with(kBase, 1, "F1=speech 2 3 0"), 7, "Name=Renamed");
     const Lines theirs = with(with(kBase, 11, "MouseSensitivity=5.50"), 2, "F2=Jump");
     Lines expected = with(with(theirs, 1, "F1=speech 2 3 0"), 7, "Name=Renamed");
-    const inimerge::Outcome outcome = merge(kBase, ours, theirs);
+    const Merged outcome = merge(kBase, ours, theirs);
     EXPECT_EQ(outcome.lines, expected);
     EXPECT_TRUE(outcome.changedOnBothSides.empty());
 }
@@ -69,7 +91,7 @@ TEST(IniMergeTest, AKeyBothChangedTakesTessavoxsLineAndIsReported)
 {
     const Lines ours = with(with(kBase, 1, "F1=speech 2 3 0"), 8, "team=1");
     const Lines theirs = with(with(kBase, 1, "F1=Fire"), 8, "team=2");
-    const inimerge::Outcome outcome = merge(kBase, ours, theirs);
+    const Merged outcome = merge(kBase, ours, theirs);
     EXPECT_EQ(outcome.lines, ours);
     EXPECT_EQ(outcome.changedOnBothSides, (Lines{"[Engine.Input] F1", "[DefaultPlayer] team"}));
 
@@ -101,7 +123,7 @@ TEST(IniMergeTest, KeysTessavoxDeletedGoAndKeysTheGameDeletedStayGone)
 
     // Deleted by Tessavox, changed by the game: Tessavox's deletion wins.
     const Lines changedOnDisk = with(kBase, 1, "F1=Fire");
-    const inimerge::Outcome outcome = merge(kBase, ours, changedOnDisk);
+    const Merged outcome = merge(kBase, ours, changedOnDisk);
     EXPECT_EQ(outcome.lines, ours);
     EXPECT_EQ(outcome.changedOnBothSides, Lines{"[Engine.Input] F1"});
 }
@@ -111,7 +133,7 @@ TEST(IniMergeTest, AKeyTheGameDeletedButTessavoxChangedComesBackInItsSection)
     const Lines ours = with(kBase, 2, "F2=speech 1 1 0");
     Lines theirs = kBase;
     theirs.erase(theirs.begin() + 2);
-    const inimerge::Outcome outcome = merge(kBase, ours, theirs);
+    const Merged outcome = merge(kBase, ours, theirs);
     Lines expected = theirs;
     expected.insert(expected.begin() + 4, "F2=speech 1 1 0"); // after the section's last line
     EXPECT_EQ(outcome.lines, expected);
@@ -195,4 +217,29 @@ TEST(IniMergeTest, KeysBeforeAnySectionAndEmptyFiles)
     // The game left an empty file: Tessavox's keys come back, the rest does not.
     EXPECT_EQ(merge(base, ours, {}).lines, (Lines{"Top=2", "New=3"}));
     EXPECT_EQ(merge({}, base, {}).lines, (Lines{"Top=1", "", "[S]", "K=v"}));
+}
+
+// The game writes User.ini with its own line ends: the merged file keeps every
+// byte of theirs that Tessavox did not change, a changed line keeps the end of
+// the line it replaces, and an added line takes theirs' line end.
+TEST(IniMergeTest, TheMergedFileKeepsTheLineEndsOfTheFileOnDisk)
+{
+    const auto list = [](std::string_view bytes) {
+        StringList lines;
+        lines.setText(bytes);
+        return lines;
+    };
+    const StringList base = list("[Engine.Input]\nF1=Jump\r\nF2=Fire\n[DefaultPlayer]\nName=Ann");
+    const StringList ours = list("[Engine.Input]\nF1=Duck\r\nF2=Fire\nF3=Walk\n[DefaultPlayer]\nName=Ann");
+    const StringList theirs =
+        list("[Engine.Input]\nF1=Jump\r\nF2=Fire\nF4=Game\n[DefaultPlayer]\nName=Ann\nteam=1");
+    EXPECT_EQ(inimerge::merge(base, ours, theirs).lines.text(),
+              "[Engine.Input]\nF1=Duck\r\nF2=Fire\nF4=Game\nF3=Walk\n[DefaultPlayer]\nName=Ann\nteam=1");
+
+    // A key added to the section that ends the file, after a last line without end.
+    const StringList added = list("[DefaultPlayer]\nName=Ann\nvoice=Male");
+    EXPECT_EQ(inimerge::merge(list("[DefaultPlayer]\nName=Ann"), added,
+                              list("[DefaultPlayer]\nName=Ann\n; game note\nteam=1"))
+                  .lines.text(),
+              "[DefaultPlayer]\nName=Ann\n; game note\nteam=1\nvoice=Male\n");
 }

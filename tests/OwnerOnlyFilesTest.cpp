@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #ifndef _WIN32
 
@@ -51,6 +54,25 @@ TEST(OwnerOnlyFilesTest, OwnerOnlyWritesMakeAndKeepFilesPrivateDefaultWritesKeep
         EXPECT_EQ(readBytes(path), "new");
         EXPECT_EQ(permsOf(path), c.after) << i;
     }
+}
+
+// A copy is open to exactly whom its original is: never more (a User.ini
+// that holds a password), and not less for a tight umask either.
+TEST(OwnerOnlyFilesTest, ACopyTakesThePermissionsOfItsOriginal)
+{
+    const mode_t umaskBefore = ::umask(077);
+    for (const fs::perms perms : {kOwnerOnly, kOwnerOnly | fs::perms::group_read, kShared,
+                                  fs::perms::owner_read | fs::perms::group_read}) {
+        TempDir dir;
+        const std::string original = dir.file("User.ini");
+        writeBytes(original, "[Engine.Input]\nF9=adminlogin secret\n");
+        fs::permissions(original, perms, fs::perm_options::replace);
+        fileio::replaceFileLike(original, dir.file("backup-User.ini"), readBytes(original), "Cannot create",
+                                fileio::Durability::Synced);
+        EXPECT_EQ(readBytes(dir.file("backup-User.ini")), "[Engine.Input]\nF9=adminlogin secret\n");
+        EXPECT_EQ(permsOf(dir.file("backup-User.ini")), perms);
+    }
+    ::umask(umaskBefore);
 }
 
 TEST(OwnerOnlyFilesTest, TheWorkingCopyAndVoiceMapFilesAreTheOwnersAlone)

@@ -180,3 +180,52 @@ TEST_F(WorkingCopyTest, ReplacingAKindGivesTheLinesOfRemovingItAndWritingTheValu
 
     EXPECT_THROW(copy.ReplaceBindingsOfKind("speech ", values), Error);
 }
+
+// The player's line ends through a whole session: loaded, edited through the
+// view and through the line list, and read back for the write-back. Every
+// line not edited keeps its bytes; a rewritten line keeps its own end, and an
+// added line takes the end most lines have (CR LF where the file has none).
+TEST_F(WorkingCopyTest, EveryLineNotEditedKeepsItsBytesLineEndIncluded)
+{
+    const struct
+    {
+        const char* name;
+        std::string before, after;
+    } cases[] = {
+        {"LF", "[DefaultPlayer]\nName=Ann\nteam=1\n\n[Engine.Input]\nF1=speech 0 1 0\nF2=Say hi\nF3=Jump\n",
+         "[DefaultPlayer]\nName=Ann\n\n[Engine.Input]\nF1=Jump\nF3=Jump\nF5=Fire\n"},
+        {"CR LF",
+         "[DefaultPlayer]\r\nName=Ann\r\nteam=1\r\n\r\n[Engine.Input]\r\nF1=speech 0 1 0\r\nF2=Say "
+         "hi\r\nF3=Jump\r\n",
+         "[DefaultPlayer]\r\nName=Ann\r\n\r\n[Engine.Input]\r\nF1=Jump\r\nF3=Jump\r\nF5=Fire\r\n"},
+        {"CR", "[DefaultPlayer]\rName=Ann\rteam=1\r[Engine.Input]\rF1=speech 0 1 0\rF2=Say hi\r",
+         "[DefaultPlayer]\rName=Ann\r[Engine.Input]\rF1=Jump\rF5=Fire\r"},
+        {"mixed, mostly LF",
+         "[DefaultPlayer]\r\nName=Ann\nteam=1\r\n\n[Engine.Input]\nF1=speech 0 1 0\r\nF2=Say hi\nF3=Jump\n",
+         "[DefaultPlayer]\r\nName=Ann\n\n[Engine.Input]\nF1=Jump\r\nF3=Jump\nF5=Fire\n"},
+        {"no final line end, in a section not edited",
+         "[Engine.Input]\nF1=speech 0 1 0\nF2=Say hi\n[DefaultPlayer]\nteam=1\nName=Ann",
+         "[Engine.Input]\nF1=Jump\nF5=Fire\n[DefaultPlayer]\nName=Ann"},
+        {"no final line end, after the last key",
+         "[DefaultPlayer]\nteam=1\nName=Ann\n[Engine.Input]\nF2=Say hi\nF1=speech 0 1 0",
+         "[DefaultPlayer]\nName=Ann\n[Engine.Input]\nF1=Jump\nF5=Fire\n"},
+        {"no line end at all", "[Engine.Input]", "[Engine.Input]\r\nF1=Jump\r\nF5=Fire\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Loaded as the window loads User.ini.
+        copy.setLoading(true);
+        copy.lines().setText(c.before);
+        copy.SaveLines();
+        ASSERT_EQ(readBytes(copy.FileName()), c.before);
+        copy.setLoading(false);
+
+        copy.iniFile()->WriteString("Engine.Input", "F1", "Jump");
+        copy.iniFile()->WriteString("Engine.Input", "F5", "Fire");
+        copy.iniFile()->DeleteKey("DefaultPlayer", "team");
+        copy.RemoveBindingsOfKind(kMessageKindText);
+        copy.ReloadLines();
+        EXPECT_EQ(readBytes(copy.FileName()), c.after);
+        EXPECT_EQ(copy.lines().text(), c.after) << "what the update button writes";
+    }
+}

@@ -35,6 +35,14 @@ struct FileCloser
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// Who may use the file a write makes: by Access, or, where exact is set,
+// exactly the permissions of another file (POSIX only).
+struct Permissions
+{
+    Access access = Access::Default;
+    std::optional<fs::perms> exact;
+};
+
 struct Target
 {
     fs::path path;
@@ -85,13 +93,15 @@ std::string temporaryNameFor(const fs::path& target)
 // Creates the temporary file, failing rather than writing through a file
 // someone else put there; an owner-only file is never readable by others,
 // not even while it is written.
-std::FILE* createTemporary(const std::string& tempPath, Access access)
+std::FILE* createTemporary(const std::string& tempPath, const Permissions& permissions)
 {
 #ifdef _WIN32
-    (void)access;
+    (void)permissions;
     return std::fopen(tempPath.c_str(), "wbx");
 #else
-    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    mode_t mode = permissions.access == Access::OwnerOnly ? 0600 : 0666;
+    if (permissions.exact)
+        mode = static_cast<mode_t>(*permissions.exact & fs::perms::all);
     const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0)
         return nullptr;
@@ -205,7 +215,7 @@ bool overwrite(std::FILE* file, const std::vector<std::string_view>& pieces, siz
 // where the system can; when a write fails half-way the old content is put
 // back as far as the disk lets it.
 void writeInPlace(const fs::path& target, const std::vector<std::string_view>& pieces,
-                  const std::string& errorText, Access access)
+                  const std::string& errorText, const Permissions& permissions)
 {
     std::string old;
     if (!readFile(target.string(), old))
@@ -228,13 +238,67 @@ void writeInPlace(const fs::path& target, const std::vector<std::string_view>& p
         throw Error(errorText);
     }
 #ifndef _WIN32
-    if (access == Access::OwnerOnly) {
-        std::error_code ec;
+    std::error_code ec;
+    if (permissions.exact)
+        fs::permissions(target, *permissions.exact, fs::perm_options::replace, ec);
+    else if (permissions.access == Access::OwnerOnly)
         fs::permissions(target, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ec);
-    }
 #else
-    (void)access;
+    (void)permissions;
 #endif
+}
+
+// The permissions a written file gets, or nothing where a new file's own
+// are right.
+std::optional<fs::perms> permissionsFor(const Permissions& permissions, bool exists, fs::perms target)
+{
+#ifndef _WIN32
+    // The creation mode went through the umask: a copy gets the bits themselves.
+    if (permissions.exact)
+        return permissions.exact;
+#endif
+    if (!exists)
+        return std::nullopt;
+#ifndef _WIN32
+    if (permissions.access == Access::OwnerOnly)
+        return target & fs::perms::owner_all;
+#else
+    (void)permissions;
+#endif
+    return target;
+}
+
+void replaceWith(const std::string& path, const std::vector<std::string_view>& pieces,
+                 const std::string& errorText, const Permissions& permissions, Durability durability)
+{
+    const auto [target, status] = resolvedTarget(path);
+    std::error_code ec;
+    const bool exists = fs::exists(status);
+    if (exists && (!fs::is_regular_file(status) || !isWritable(target, status.permissions())))
+        throw Error(errorText);
+    const bool synced = durability == Durability::Synced;
+    if (synced && exists && fs::hard_link_count(target, ec) > 1)
+        return writeInPlace(target, pieces, errorText, permissions);
+
+    const std::string tempPath = temporaryNameFor(target);
+    std::FILE* temporary = createTemporary(tempPath, permissions);
+    if (!temporary) {
+        if (synced && exists)
+            return writeInPlace(target, pieces, errorText, permissions);
+        throw Error(errorText);
+    }
+    if (!writeAll(temporary, pieces, durability)) {
+        fs::remove(tempPath, ec);
+        throw Error(errorText);
+    }
+    if (const std::optional<fs::perms> perms = permissionsFor(permissions, exists, status.permissions()))
+        fs::permissions(tempPath, *perms, fs::perm_options::replace, ec);
+    if (!replaceTarget(tempPath, target, exists)) {
+        fs::remove(tempPath, ec);
+        throw Error(errorText);
+    }
+    if (synced)
+        syncFolder(target.parent_path());
 }
 
 } // namespace
@@ -309,40 +373,23 @@ void replaceFile(const std::string& path, std::string_view data, const std::stri
 void replaceFile(const std::string& path, const std::vector<std::string_view>& pieces,
                  const std::string& errorText, Access access, Durability durability)
 {
-    const auto [target, status] = resolvedTarget(path);
-    std::error_code ec;
-    const bool exists = fs::exists(status);
-    if (exists && (!fs::is_regular_file(status) || !isWritable(target, status.permissions())))
-        throw Error(errorText);
-    const bool synced = durability == Durability::Synced;
-    if (synced && exists && fs::hard_link_count(target, ec) > 1)
-        return writeInPlace(target, pieces, errorText, access);
+    replaceWith(path, pieces, errorText, Permissions{access, std::nullopt}, durability);
+}
 
-    const std::string tempPath = temporaryNameFor(target);
-    std::FILE* temporary = createTemporary(tempPath, access);
-    if (!temporary) {
-        if (synced && exists)
-            return writeInPlace(target, pieces, errorText, access);
-        throw Error(errorText);
-    }
-    if (!writeAll(temporary, pieces, durability)) {
-        fs::remove(tempPath, ec);
-        throw Error(errorText);
-    }
-    if (exists) {
-        fs::perms perms = status.permissions();
+void replaceFileLike(const std::string& model, const std::string& path, std::string_view data,
+                     const std::string& errorText, Durability durability)
+{
+    Permissions permissions;
 #ifndef _WIN32
-        if (access == Access::OwnerOnly)
-            perms &= fs::perms::owner_all;
+    // A model whose permissions cannot be read may be the player's alone.
+    std::error_code ec;
+    const fs::file_status status = fs::status(model, ec);
+    permissions.exact =
+        ec ? fs::perms::owner_read | fs::perms::owner_write : status.permissions() & fs::perms::all;
+#else
+    (void)model;
 #endif
-        fs::permissions(tempPath, perms, fs::perm_options::replace, ec);
-    }
-    if (!replaceTarget(tempPath, target, exists)) {
-        fs::remove(tempPath, ec);
-        throw Error(errorText);
-    }
-    if (synced)
-        syncFolder(target.parent_path());
+    replaceWith(path, {data}, errorText, permissions, durability);
 }
 
 } // namespace fileio

@@ -69,5 +69,13 @@ void replaceFile(const std::string& path, std::string_view data, const std::stri
 void replaceFile(const std::string& path, const std::vector<std::string_view>& pieces,
                  const std::string& errorText, Access access = Access::Default,
                  Durability durability = Durability::Fast);
+// replaceFile with the permissions of the file at model (read, write and
+// execute of owner, group and others) in place of path's own or the usual
+// ones: for a copy that must be open to exactly whom the original is, such
+// as the backup of a User.ini that may hold a password. The copy is never
+// open to more than that, not even while it is written. On Windows a new
+// file takes its folder's access list, as the original did.
+void replaceFileLike(const std::string& model, const std::string& path, std::string_view data,
+                     const std::string& errorText, Durability durability = Durability::Fast);
 
 } // namespace fileio

@@ -18,7 +18,9 @@ class StringList;
 // each other's changes. Section and key names match regardless of the case of
 // A to Z; names and values are trimmed. A key that occurs twice in a section
 // is always addressed by its first occurrence. Lines the view does not change
-// keep their bytes; lines it writes end with CR LF.
+// keep their bytes; a line whose value it rewrites keeps its own line end,
+// and a line it adds takes the line end most of the file's lines have (CR LF
+// for a new file; see LineEndTally).
 //
 // Reads never fail: a file that is missing or cannot be read gives the
 // default. Writes (WriteString and everything built on it, DeleteKey) raise
@@ -70,6 +72,10 @@ public:
 
     void ReadSection(const std::string& section, std::vector<std::string>& keys) const;
     void ReadSection(const std::string& section, StringList& keys) const;
+    // Adds the section's keys to list as name=value entries (StringList::
+    // Values): a key met more than once gives one entry, with its first
+    // value, where its first occurrence puts it and spelt as its last; an
+    // empty value puts in nothing. The list is not cleared first.
     void ReadSectionValues(const std::string& section, StringList& list) const;
     bool SectionExists(const std::string& section) const;
 

@@ -1,6 +1,7 @@
 #include "config/IniMerge.h"
 
 #include "config/IniParser.h"
+#include "config/LineEnds.h"
 #include "config/Text.h"
 
 #include <algorithm>
@@ -69,10 +70,10 @@ struct Parsed
 
 } // namespace
 
-Outcome merge(const std::vector<std::string>& base, const std::vector<std::string>& ours,
-              const std::vector<std::string>& theirs)
+Outcome merge(const StringList& baseList, const StringList& oursList, const StringList& theirsList)
 {
-    const Parsed parsedBase(base), parsedOurs(ours), parsedTheirs(theirs);
+    const std::vector<std::string>& theirs = theirsList.lines();
+    const Parsed parsedBase(baseList.lines()), parsedOurs(oursList.lines()), parsedTheirs(theirs);
     Outcome outcome;
 
     // Tessavox's changes: keys whose lines in ours differ from base, with the
@@ -99,7 +100,11 @@ Outcome merge(const std::vector<std::string>& base, const std::vector<std::strin
         consider(key);
 
     // Theirs, line by line, with Tessavox's lines in place of a changed key's.
-    std::vector<std::string>& out = outcome.lines;
+    // Every line keeps the line end of the line of theirs it stands for; the
+    // lines added take theirs' line end for new lines.
+    const LineEnd newEnd = theirsList.newLineEnd();
+    std::vector<std::string> out;
+    std::vector<LineEnd> ends;
     std::map<std::string, size_t> seen;       // occurrences of a changed key so far
     std::map<std::string, size_t> sectionEnd; // after a section's last non-blank line
     std::string section;
@@ -112,6 +117,7 @@ Outcome merge(const std::vector<std::string>& base, const std::vector<std::strin
             section = text::upperCase(parsed.name);
             firstOccurrence = !sectionEnd.count(section);
             out.push_back(line);
+            ends.push_back(theirsList.lineEnd(i));
             if (firstOccurrence)
                 sectionEnd[section] = out.size();
             continue;
@@ -120,15 +126,20 @@ Outcome merge(const std::vector<std::string>& base, const std::vector<std::strin
         const auto change = key ? wanted.find(key->id) : wanted.end();
         if (change == wanted.end()) {
             out.push_back(line);
+            ends.push_back(theirsList.lineEnd(i));
         } else {
             const std::vector<std::string>& lines = *change->second;
             const size_t n = seen[key->id]++;
-            if (n < lines.size())
+            if (n < lines.size()) {
                 out.push_back(lines[n]);
+                ends.push_back(theirsList.lineEnd(i));
+            }
             // After the key's last line on disk come the lines ours has more.
             if (n + 1 == parsedTheirs.linesOf(key->id).size())
-                for (size_t extra = n + 1; extra < lines.size(); ++extra)
+                for (size_t extra = n + 1; extra < lines.size(); ++extra) {
                     out.push_back(lines[extra]);
+                    ends.push_back(newEnd);
+                }
         }
         if (firstOccurrence && !text::trimmed(out.empty() ? std::string_view() : out.back()).empty())
             sectionEnd[section] = out.size();
@@ -162,15 +173,22 @@ Outcome merge(const std::vector<std::string>& base, const std::vector<std::strin
             added->body.insert(added->body.end(), lines.begin(), lines.end());
         }
     }
-    for (auto it = insertions.rbegin(); it != insertions.rend(); ++it)
-        out.insert(out.begin() + static_cast<std::ptrdiff_t>(it->first), it->second.begin(),
-                   it->second.end());
+    for (auto it = insertions.rbegin(); it != insertions.rend(); ++it) {
+        const auto at = static_cast<std::ptrdiff_t>(it->first);
+        out.insert(out.begin() + at, it->second.begin(), it->second.end());
+        ends.insert(ends.begin() + at, it->second.size(), newEnd);
+    }
     for (const NewSection& added : appended) {
         if (!out.empty() && !text::trimmed(out.back()).empty())
             out.emplace_back();
         out.push_back("[" + added.name + "]");
         out.insert(out.end(), added.body.begin(), added.body.end());
+        ends.resize(out.size(), newEnd);
     }
+
+    outcome.lines.setNewLineEnd(newEnd);
+    for (size_t i = 0; i < out.size(); ++i)
+        outcome.lines.append(std::move(out[i]), ends[i]);
     return outcome;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/StringList.h"
+
 #include <string>
 #include <vector>
 
@@ -23,18 +25,21 @@
 // last line of its section in theirs, or, when theirs lacks the section, into
 // a section added at the end. Lines that are no key (comments, blank lines,
 // headers) follow theirs.
+//
+// Keys match by their text alone; the merged file keeps theirs' bytes: each
+// line ends as the line of theirs it stands in for (a last line without line
+// end stays so), and lines added end with theirs' line end for new lines.
 namespace inimerge {
 
 struct Outcome
 {
-    // The merged file, one entry per line, without line ends.
-    std::vector<std::string> lines;
+    // The merged file, one entry per line, with its line ends.
+    StringList lines;
     // The keys that both Tessavox and the other writer changed, each as
     // "[Section] Key" in the order of ours; Tessavox's lines were taken.
     std::vector<std::string> changedOnBothSides;
 };
 
-Outcome merge(const std::vector<std::string>& base, const std::vector<std::string>& ours,
-              const std::vector<std::string>& theirs);
+Outcome merge(const StringList& base, const StringList& ours, const StringList& theirs);
 
 } // namespace inimerge

@@ -1,5 +1,6 @@
 #include "config/IniParser.h"
 
+#include "config/LineEnds.h"
 #include "config/Text.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 namespace iniparser {
 
 namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
 
 // What parseLine tells apart, without the value: the cheap part that every
 // line of a scanned section goes through.
@@ -220,33 +219,36 @@ std::optional<Splice> valueSplice(std::string_view buffer, std::string_view sect
     const Location loc = locate(buffer, section, key);
     Splice splice;
     if (loc.key) {
-        // Keep the line's own spelling of the key and replace what follows "=".
+        // Keep the line's own spelling of the key and its own line end, and
+        // replace what lies between.
         splice.begin = loc.keyEqualsPos + 1;
-        splice.end = loc.key->next;
-        const std::string_view after = buffer.substr(splice.begin, splice.end - splice.begin);
-        if (after.size() == value.size() + kLineEnd.size() && after.starts_with(value) &&
-            after.ends_with(kLineEnd))
+        splice.end = loc.key->end;
+        if (buffer.substr(splice.begin, splice.end - splice.begin) == value)
             return std::nullopt;
-    } else if (loc.sectionFound) {
+        splice.text = value;
+        return splice;
+    }
+    const std::string_view lineEnd = lineEndText(lineEndForNewLines(buffer));
+    if (loc.sectionFound) {
         const LineSpan& after = loc.lastKey ? *loc.lastKey : loc.header;
         splice.begin = splice.end = after.next;
         if (!after.hasLineEnd())
-            splice.text += kLineEnd;
+            splice.text += lineEnd;
         splice.text += key;
         splice.text += '=';
     } else {
         splice.begin = splice.end = buffer.size();
         if (!buffer.empty() && buffer.back() != '\n' && buffer.back() != '\r')
-            splice.text += kLineEnd;
+            splice.text += lineEnd;
         splice.text += '[';
         splice.text += section;
         splice.text += ']';
-        splice.text += kLineEnd;
+        splice.text += lineEnd;
         splice.text += key;
         splice.text += '=';
     }
     splice.text += value;
-    splice.text += kLineEnd;
+    splice.text += lineEnd;
     return splice;
 }
 
@@ -352,43 +354,41 @@ std::vector<Splice> valueSplices(std::string_view buffer, std::string_view secti
 
     std::vector<Splice> splices;
     std::string added;
-    bool lastKeyRewritten = false;
+    std::string_view lineEnd;
     for (const RunKey& key : keys) {
         if (!key.line) {
+            if (lineEnd.empty())
+                lineEnd = lineEndText(lineEndForNewLines(buffer));
             added += key.key;
             added += '=';
             added += key.value;
-            added += kLineEnd;
+            added += lineEnd;
             continue;
         }
         const size_t begin = key.equalsPos + 1;
-        const std::string_view after = buffer.substr(begin, key.line->next - begin);
-        if (after.size() == key.value.size() + kLineEnd.size() && after.starts_with(key.value) &&
-            after.ends_with(kLineEnd))
-            continue;
-        splices.push_back(Splice{begin, key.line->next, std::string(key.value) + std::string(kLineEnd)});
-        lastKeyRewritten = lastKeyRewritten || (lastKey && key.line->begin == lastKey->begin);
+        if (buffer.substr(begin, key.line->end - begin) != key.value)
+            splices.push_back(Splice{begin, key.line->end, std::string(key.value)});
     }
     std::sort(splices.begin(), splices.end(),
               [](const Splice& a, const Splice& b) { return a.begin < b.begin; });
     if (added.empty())
         return splices;
 
+    // After a rewritten last key line too: it keeps its own line end.
     Splice insertion;
     if (sectionFound) {
-        // A rewritten last key line ends with CR LF already.
         const LineSpan& after = lastKey ? *lastKey : header;
         insertion.begin = insertion.end = after.next;
-        if (!after.hasLineEnd() && !lastKeyRewritten)
-            insertion.text += kLineEnd;
+        if (!after.hasLineEnd())
+            insertion.text += lineEnd;
     } else {
         insertion.begin = insertion.end = buffer.size();
         if (!buffer.empty() && buffer.back() != '\n' && buffer.back() != '\r')
-            insertion.text += kLineEnd;
+            insertion.text += lineEnd;
         insertion.text += '[';
         insertion.text += section;
         insertion.text += ']';
-        insertion.text += kLineEnd;
+        insertion.text += lineEnd;
     }
     insertion.text += added;
     splices.push_back(std::move(insertion));

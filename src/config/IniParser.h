@@ -74,6 +74,8 @@ struct Splice
 
 // What writing value for key in section changes, by the rules of
 // IniFile::WriteString; nothing when the key's line holds that value already.
+// A rewritten line keeps its line end; a line added takes the buffer's line
+// end for new lines (lineEndForNewLines).
 std::optional<Splice> valueSplice(std::string_view buffer, std::string_view section, std::string_view key,
                                   std::string_view value);
 
@@ -92,7 +94,7 @@ std::vector<std::string_view> splicedPieces(std::string_view buffer, const std::
 // lines must come in file order. Every other line reads back as it was: where
 // a line ending in a lone CR would come to stand before an empty line ending
 // in LF, the two ends would read as one CR LF and the empty line would vanish,
-// so that line gets a CR LF end instead (the end the layer writes anyway).
+// so that line gets a CR LF end instead.
 std::string withoutLines(std::string_view buffer, const std::vector<LineSpan>& lines);
 
 // A value as an integer: decimal with an optional sign, or hexadecimal after

@@ -6,7 +6,7 @@
 #include "config/Text.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 using namespace iniparser;
 
@@ -46,24 +46,41 @@ void IniSnapshot::ReadSection(const std::string& section, std::vector<std::strin
 
 void IniSnapshot::ReadSectionValues(const std::string& section, StringList& list) const
 {
-    // Each name counts once, with the value of its first occurrence, exactly
-    // what a ReadString per name would return.
-    std::vector<std::pair<std::string_view, std::string_view>> entries;
-    std::unordered_set<std::string> seen;
-    forEachKey(m_contents, section, [&](std::string_view name, std::string_view value) {
-        if (seen.insert(text::upperCase(name)).second)
-            entries.emplace_back(name, value);
-    });
-    // Into lines that hold no name yet each entry simply goes at the end; the
-    // name-by-name search is kept for lists that may already hold some.
+    // Name by name, each name's entry takes the value of its first
+    // occurrence (what ReadString gives) and is then written again under
+    // every later spelling of it: so it stands where the first occurrence
+    // put it and is spelt as the last one. The names are gathered in one
+    // pass. A list that already holds entries takes every spelling in turn,
+    // since its own entries may be met by any of them.
     const bool fresh = std::none_of(list.begin(), list.end(), [](const std::string& line) {
         return line.find('=') != std::string::npos;
     });
-    for (const auto& [name, value] : entries) {
+    struct Entry
+    {
+        std::string_view name; // the latest spelling
+        std::string_view value;
+    };
+    std::vector<Entry> entries;
+    std::vector<std::pair<std::string_view, size_t>> spellings; // each key line's name and entry
+    std::unordered_map<std::string, size_t> index;              // by upper-case name
+    forEachKey(m_contents, section, [&](std::string_view name, std::string_view value) {
+        const auto [it, added] = index.try_emplace(text::upperCase(name), entries.size());
+        if (added)
+            entries.push_back(Entry{name, value});
+        else
+            entries[it->second].name = name;
         if (!fresh)
-            list.Values(std::string(name)) = std::string(value);
-        else if (!value.empty())
-            list.append(std::string(name) + "=" + std::string(value));
+            spellings.emplace_back(name, it->second);
+    });
+    if (!fresh) {
+        for (const auto& [name, entry] : spellings)
+            list.Values(std::string(name)) = std::string(entries[entry].value);
+        return;
+    }
+    // Into lines that hold no entry yet each name simply goes at the end.
+    for (const Entry& entry : entries) {
+        if (!entry.value.empty())
+            list.append(std::string(entry.name) + "=" + std::string(entry.value));
     }
 }
 

@@ -15,11 +15,43 @@ void StringList::LoadFromFile(const std::string& path)
 
 void StringList::setText(std::string_view contents)
 {
-    m_lines.clear();
+    // The working copy is read again after nearly every edit and changes
+    // little between two reads: each line refills the string that held it
+    // before rather than taking fresh memory.
     LineScanner scanner(contents);
     LineSpan span;
-    while (scanner.next(span))
-        m_lines.emplace_back(scanner.text(span));
+    LineEndTally tally;
+    size_t count = 0;
+    while (scanner.next(span)) {
+        const std::string_view line = scanner.text(span);
+        const LineEnd end = lineEndOf(contents, span);
+        tally.add(end);
+        if (count == m_lines.size()) {
+            m_lines.emplace_back(line);
+            m_ends.push_back(end);
+        } else {
+            if (m_lines[count] != line)
+                m_lines[count].assign(line);
+            m_ends[count] = end;
+        }
+        ++count;
+    }
+    m_lines.resize(count);
+    m_ends.resize(count);
+    m_newLineEnd = tally.forNewLines();
+}
+
+LineEnd StringList::endWritten(size_t i) const
+{
+    const bool last = i + 1 == m_lines.size();
+    const auto own = [&](size_t k) {
+        return m_ends[k] == LineEnd::None && (k + 1 < m_lines.size() || m_lines[k].empty()) ? m_newLineEnd
+                                                                                            : m_ends[k];
+    };
+    const LineEnd end = own(i);
+    if (end == LineEnd::Cr && !last && m_lines[i + 1].empty() && own(i + 1) == LineEnd::Lf)
+        return LineEnd::CrLf;
+    return end;
 }
 
 std::string StringList::text() const
@@ -29,9 +61,9 @@ std::string StringList::text() const
         size += line.size() + 2;
     std::string contents;
     contents.reserve(size);
-    for (const std::string& line : m_lines) {
-        contents += line;
-        contents += "\r\n";
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        contents += m_lines[i];
+        contents += lineEndText(endWritten(i));
     }
     return contents;
 }
@@ -42,14 +74,51 @@ void StringList::SaveToFile(const std::string& path, fileio::Access access,
     fileio::replaceFile(path, text(), "Cannot create file " + path, access, durability);
 }
 
+void StringList::append(std::string line, LineEnd end)
+{
+    m_lines.push_back(std::move(line));
+    m_ends.push_back(end);
+}
+
 void StringList::insert(size_t i, std::string line)
 {
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(i), std::move(line));
+    m_ends.insert(m_ends.begin() + static_cast<std::ptrdiff_t>(i), m_newLineEnd);
 }
 
 void StringList::removeAt(size_t i)
 {
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(i));
+    m_ends.erase(m_ends.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void StringList::removeIf(const std::function<bool(const std::string&)>& remove)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (remove(m_lines[i]))
+            continue;
+        if (kept != i) {
+            std::swap(m_lines[kept], m_lines[i]);
+            m_ends[kept] = m_ends[i];
+        }
+        ++kept;
+    }
+    m_lines.resize(kept);
+    m_ends.resize(kept);
+}
+
+void StringList::clear()
+{
+    m_lines.clear();
+    m_ends.clear();
+    m_newLineEnd = LineEnd::CrLf;
+}
+
+void StringList::setNewLineEnd(LineEnd end)
+{
+    if (end != LineEnd::None)
+        m_newLineEnd = end;
 }
 
 int StringList::indexOfName(const std::string& name) const

@@ -41,32 +41,12 @@ void WorkingCopy::ReloadLines()
 
 void WorkingCopy::loadLines()
 {
-    // The same lines as LoadFromFile, read from the disk as always; but a
-    // working copy changes little between reloads, so each line refills the
-    // string that held it before rather than taking fresh memory.
     std::string contents;
     if (!fileio::readFile(FileName(), contents)) {
         m_lines.clear();
         throw Error("Cannot open file " + FileName());
     }
-    LineScanner scanner(contents);
-    LineSpan span;
-    size_t count = 0;
-    while (scanner.next(span)) {
-        const std::string_view line = scanner.text(span);
-        if (count == m_lines.count())
-            m_lines.append(std::string(line));
-        else if (m_lines[count] != line)
-            m_lines[count].assign(line);
-        ++count;
-    }
-    dropLinesFrom(count);
-}
-
-void WorkingCopy::dropLinesFrom(size_t count)
-{
-    while (m_lines.count() > count)
-        m_lines.removeAt(m_lines.count() - 1);
+    m_lines.setText(contents);
 }
 
 void WorkingCopy::SaveLines()
@@ -120,14 +100,7 @@ void WorkingCopy::RemoveBindingsOfKind(std::string_view kindText)
     // Bindings live in [Engine.Input] only; a line of that form in another
     // section is someone else's setting and stays.
     iniparser::BindingLineTracker bindings;
-    size_t kept = 0;
-    for (size_t i = 0; i < m_lines.count(); ++i) {
-        if (bindings.isBinding(m_lines[i]) && IsBindingOfKind(m_lines[i], *kind))
-            continue;
-        if (kept != i)
-            std::swap(m_lines[kept], m_lines[i]);
-        ++kept;
-    }
-    dropLinesFrom(kept);
+    m_lines.removeIf(
+        [&](const std::string& line) { return bindings.isBinding(line) && IsBindingOfKind(line, *kind); });
     SaveLines();
 }

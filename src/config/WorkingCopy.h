@@ -12,6 +12,10 @@
 // the program directory, held both as a line list and as an INI view. Writes
 // through the view reach the line list only through ReloadLines; changes to
 // the line list reach the file, and so the view, only through SaveLines.
+// The file keeps the line ends of the player's file: both views leave the
+// end of every line they do not change as it is, and the line list writes
+// back what it read (StringList), so User.ini written back from it differs
+// from the loaded file in the edited lines alone.
 class WorkingCopy
 {
 public:
@@ -59,7 +63,6 @@ public:
 private:
     void pumpEvents();
     void loadLines();
-    void dropLinesFrom(size_t count);
 
     std::string m_programDirectory;
     std::unique_ptr<IniFile> m_iniFile;

@@ -214,7 +214,7 @@ private:
     void loadValidatedUserConfiguration(const std::string& path);
     void restoreViewIniPage();
     bool confirmWriteWhileTheGameRuns(const std::string& path);
-    void takeMergedFile(std::vector<std::string> merged);
+    void takeMergedFile(StringList merged);
     void loadHelpPage(const char* fileName, QPlainTextEdit* memo);
 
     // Event handlers.

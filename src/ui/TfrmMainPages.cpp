@@ -45,8 +45,13 @@ void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
         !fileio::findFileIgnoringCase(m_programDirectory, fileName)) {
         if (const std::optional<std::string> shipped =
                 fileio::findFileIgnoringCase(m_shippedTextFolder, fileName)) {
+            StringList shippedLines;
+            shippedLines.LoadFromFile(m_shippedTextFolder + *shipped);
+            // The program's own text files end their lines with CR LF,
+            // whatever the shipped ones use.
             StringList lines;
-            lines.LoadFromFile(m_shippedTextFolder + *shipped);
+            for (const std::string& line : shippedLines)
+                lines.append(line);
             lines.SaveToFile(m_programDirectory + fileName);
         }
     }
@@ -67,7 +72,7 @@ void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
         StringList lines;
         lines.LoadFromFile(path);
         memo->clear();
-        memo->setPlainText(pageText(lines.text()));
+        memo->setPlainText(pageText(joinLines(lines.lines())));
     }
 }
 

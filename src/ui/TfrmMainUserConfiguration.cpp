@@ -119,19 +119,20 @@ void TfrmMain::loadValidatedUserConfiguration(const std::string& path)
     std::string loaded;
     if (!fileio::readFile(path, loaded))
         throw Error("Cannot open file " + path);
-    StringList& lines = m_workingCopy.lines();
-    lines.setText(loaded);
+    m_workingCopy.lines().setText(loaded);
     m_userIniAsLoaded = std::move(loaded);
 
-    // The backup is the player's only copy of the original file: once one
-    // exists beside the file it is never replaced, and it is on the disk
-    // before anything else is written.
+    // The backup is the player's only copy of the original file: the very
+    // bytes, open to whom the file itself is (it may hold the admin login's
+    // password). Once one exists beside the file it is never replaced, and
+    // it is on the disk before anything else is written.
     const std::string backupName = "backup-" + name;
     if (std::optional<std::string> existing = fileio::findFileIgnoringCase(folder, backupName)) {
         m_settings->writeString(settings::BackupFileName, *existing);
     } else {
         const std::string backupPath = folder + kPathSeparator + backupName;
-        lines.SaveToFile(backupPath, fileio::Access::Default, fileio::Durability::Synced);
+        fileio::replaceFileLike(path, backupPath, m_userIniAsLoaded, "Cannot create file " + backupPath,
+                                fileio::Durability::Synced);
         m_settings->writeString(settings::BackupFileName, backupName);
         m_dialogs.showMessage(
             Dialogs::MessageKind::Information,
@@ -140,7 +141,7 @@ void TfrmMain::loadValidatedUserConfiguration(const std::string& path)
                 qPath(backupPath));
     }
 
-    SaveLines();
+    SaveLines(); // the file's very bytes: the line list writes back what it read
     m_workingCopy.open();
     IniFile& ini = *m_workingCopy.iniFile();
     if (ini.ReadString(kDefaultPlayer, "voice", "").empty())
@@ -232,11 +233,11 @@ bool TfrmMain::confirmWriteWhileTheGameRuns(const std::string& path)
         Dialogs::MessageKind::Warning);
 }
 
-void TfrmMain::takeMergedFile(std::vector<std::string> merged)
+void TfrmMain::takeMergedFile(StringList merged)
 {
     // The working copy becomes the merged file, so that the window shows
     // what the game changed too.
-    m_workingCopy.lines().setLines(std::move(merged));
+    m_workingCopy.lines() = std::move(merged);
     SaveLines();
     IniFile& ini = *m_workingCopy.iniFile();
     ShowPlayerName(ini);
@@ -297,10 +298,10 @@ bool TfrmMain::UpdateUserConfiguration()
         StringList base, theirs;
         base.setText(m_userIniAsLoaded);
         theirs.setText(onDisk);
-        inimerge::Outcome merged = inimerge::merge(base.lines(), lines.lines(), theirs.lines());
+        inimerge::Outcome merged = inimerge::merge(base, lines, theirs);
         // Nothing of Tessavox's to put in (a launch without edits): the file
         // stays as the game left it, and the working copy follows it.
-        if (merged.lines == theirs.lines()) {
+        if (merged.lines.text() == onDisk) {
             takeMergedFile(std::move(merged.lines));
             m_userIniAsLoaded = std::move(onDisk);
             SetModified(false);
@@ -332,11 +333,9 @@ bool TfrmMain::UpdateUserConfiguration()
                                    "nothing; your changes stay in Tessavox.)"),
                 Dialogs::MessageKind::Warning))
             return false;
-        StringList result;
-        result.setLines(std::move(merged.lines));
-        result.SaveToFile(path, fileio::Access::Default, fileio::Durability::Synced);
-        written = result.text();
-        takeMergedFile(result.lines());
+        merged.lines.SaveToFile(path, fileio::Access::Default, fileio::Durability::Synced);
+        written = merged.lines.text();
+        takeMergedFile(std::move(merged.lines));
     }
     m_userIniAsLoaded = std::move(written);
     SetModified(false);

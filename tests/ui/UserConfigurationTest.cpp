@@ -159,6 +159,35 @@ TEST_F(UserConfigurationTest, AnExistingBackupIsNeverReplaced)
     EXPECT_EQ(readBytes(gameDir.file("BACKUP-USER.INI")), "the player's original");
 }
 
+// The backup is the player's file as it was: every byte, line ends and all,
+// and no more readable than the file (it may hold the admin password).
+TEST_F(UserConfigurationTest, TheBackupIsAByteCopyOfTheFileWithItsPermissions)
+{
+    const struct
+    {
+        const char* content;
+        fs::perms perms;
+    } cases[] = {
+        {"[DefaultPlayer]\nName=Ann\n[Engine.Input]\nF1=Jump\nF9=adminlogin secret\n",
+         fs::perms::owner_read | fs::perms::owner_write},
+        {"[DefaultPlayer]\r\nName=Ann\n[Engine.Input]\rF1=Jump\r\nF9=adminlogin secret",
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        fs::remove(gameDir.file("backup-User.ini"));
+        writeBytes(userIni(), c.content);
+        fs::permissions(userIni(), c.perms, fs::perm_options::replace);
+        rememberUserIni(userIni());
+        dialogs.message(Dialogs::MessageKind::Information,
+                        kBackupMessage + qs(gameDir.file("backup-User.ini")));
+        start();
+        EXPECT_EQ(readBytes(gameDir.file("backup-User.ini")), c.content);
+        EXPECT_EQ(fs::status(gameDir.file("backup-User.ini")).permissions() & fs::perms::mask, c.perms);
+        window.reset();
+    }
+}
+
 TEST_F(UserConfigurationTest, DeletedBackupIsMadeAgain)
 {
     startWithSample();

@@ -148,6 +148,42 @@ TEST_F(WriteBackTest, AFileTheGameRewroteIsMergedKeyByKeyAfterTheQuestion)
     EXPECT_EQ(read(userIni(), "Engine.Input", "F12"), "Walking");
 }
 
+// The game on Linux writes User.ini with LF line ends, its last line perhaps
+// without one. An update, plain or merged with the game's own rewrite, changes
+// the lines the player changed and leaves every other byte as it was.
+TEST_F(WriteBackTest, AnUpdateKeepsTheLineEndsOfTheFile)
+{
+    std::string lf = readBytes(sampleUserIniPath());
+    for (size_t at; (at = lf.find("\r\n")) != std::string::npos;)
+        lf.erase(at, 1);
+    while (lf.ends_with('\n'))
+        lf.pop_back();
+    writeBytes(userIni(), lf);
+    rememberUserIni(userIni());
+    dialogs.message(Dialogs::MessageKind::Information, kBackupMessage + qs(gameDir.file("backup-User.ini")));
+    start();
+    bindRoger("F7");
+    window->editUserName->setText("Renamed");
+    dialogs.confirm({}, true);
+    clickUpdate();
+
+    std::string expected = lf;
+    expected.replace(expected.find("Name=Player\n"), 11, "Name=Renamed");
+    expected.insert(expected.find("Face=SoldierSkins.Othello\n") + 26, "voice=BotPack.VoiceMaleOne\n");
+    expected.replace(expected.find("\nF7=\n"), 5, "\nF7=speech 0 1 0   ;Roger that\n");
+    EXPECT_EQ(readBytes(userIni()), expected);
+
+    gameRewrites();
+    std::string games = readBytes(userIni());
+    ASSERT_EQ(games.find('\r'), std::string::npos);
+    window->editUserName->setText("Again");
+    dialogs.confirm({}, true).confirm(mergeQuestion(userIni(), {"[DefaultPlayer] Name"}), true);
+    clickUpdate();
+    games.replace(games.find("Name=GameName\n"), 13, "Name=Again");
+    EXPECT_EQ(readBytes(userIni()), games);
+    EXPECT_EQ(readBytes(workingCopyPath()), games);
+}
+
 TEST_F(WriteBackTest, ADeclinedMergeWritesNothingAndStartsNoGame)
 {
     startWithSample();
