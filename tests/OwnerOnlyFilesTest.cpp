@@ -106,7 +106,8 @@ TEST(OwnerOnlyFilesTest, TheWorkingCopyAndVoiceMapFilesAreTheOwnersAlone)
 
 TEST(OwnerOnlyFilesTest, OwnerOnlyIsAPosixMatter)
 {
-    GTEST_SKIP() << "Windows gives a new file its folder's access list: no group or other rights to take back";
+    GTEST_SKIP()
+        << "Windows gives a new file its folder's access list: no group or other rights to take back";
 }
 
 #endif
