@@ -22,7 +22,7 @@ public:
         return std::nullopt;
     }
     void showWelcome(const QString&) override {}
-    void showAbout(TfrmMain&) override {}
+    void showAbout(const std::function<bool(QObject*)>&) override {}
     std::optional<QString> captureKey() override { return std::nullopt; }
 };
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
-class TfrmMain;
 
 // Every modal interaction of the program goes through this interface: the
 // window receives one, the application gives it real dialogs and the tests a
@@ -59,8 +60,9 @@ public:
     // The first-run welcome dialog; returns when it is closed. foundFile is
     // the player's User.ini that was found, or empty.
     virtual void showWelcome(const QString& foundFile) = 0;
-    // The about box, which may unlock the window's summon page.
-    virtual void showAbout(TfrmMain& window) = 0;
+    // The about box. A double click on its program icon runs
+    // programIconAction with the icon; the box closes when that returns true.
+    virtual void showAbout(const std::function<bool(QObject* icon)>& programIconAction) = 0;
     // The key capture dialog: the game's name of the key, mouse button or
     // wheel turn the player gave; nothing when it was closed without one.
     virtual std::optional<QString> captureKey() = 0;

@@ -3,9 +3,10 @@
 #include "config/Error.h"
 #include "config/IniFile.h"
 #include "config/Text.h"
+#include "ui/Dialogs.h"
 #include "ui/Latin1.h"
+#include "ui/PanelHost.h"
 #include "ui/SingleLineValidator.h"
-#include "ui/TfrmMain.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -46,7 +47,7 @@ std::string refusalOf(const QString& message)
 
 } // namespace
 
-TMessagePanel::TMessagePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
+TMessagePanel::TMessagePanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
                              QWidget* parent, int panelID, QList<TBinderPanel*>* panelList)
     : TBinderPanel(mainWindow, workingCopyIni, voiceMapIni, parent), PanelID(panelID), PanelList(panelList)
 {

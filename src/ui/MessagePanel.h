@@ -18,7 +18,7 @@ class TMessagePanel : public TBinderPanel
 public:
     // panelID is 1 or more and unique for the run; panelList is the list
     // that owns the panel and from which it removes itself.
-    TMessagePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent,
+    TMessagePanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent,
                   int panelID, QList<TBinderPanel*>* panelList);
     ~TMessagePanel() override;
 

@@ -6,8 +6,9 @@
 #include "config/SpeechBindings.h"
 #include "config/Text.h"
 #include "config/unitGlobals.h"
+#include "ui/Dialogs.h"
 #include "ui/Latin1.h"
-#include "ui/TfrmMain.h"
+#include "ui/PanelHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +37,7 @@ const QString kVictoryDanceHint = QStringLiteral(
 // ---------------------------------------------------------------------------
 // TBinderPanel
 
-TBinderPanel::TBinderPanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
+TBinderPanel::TBinderPanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
                            QWidget* parent)
     : QFrame(parent), WorkingCopyIni(&workingCopyIni), VoiceMapIni(&voiceMapIni), MainWindow(&mainWindow)
 {
@@ -143,7 +144,7 @@ void TBinderPanel::onBtnClearMapping()
 // ---------------------------------------------------------------------------
 // TPhrasePanel
 
-TPhrasePanel::TPhrasePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
+TPhrasePanel::TPhrasePanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
                            QWidget* parent)
     : TBinderPanel(mainWindow, workingCopyIni, voiceMapIni, parent)
 {
@@ -244,7 +245,7 @@ void TPhrasePanel::onClickCheckVictoryDance(int index)
 // ---------------------------------------------------------------------------
 // TOrdersPhrasePanel
 
-TOrdersPhrasePanel::TOrdersPhrasePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
+TOrdersPhrasePanel::TOrdersPhrasePanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
                                        QWidget* parent)
     : TPhrasePanel(mainWindow, workingCopyIni, voiceMapIni, parent)
 {

@@ -11,7 +11,7 @@ class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class TfrmMain;
+class PanelHost;
 
 // One bindable item of a binding page: what it binds, a key button showing
 // the key bound to it and a small clear button. Pressing the key button
@@ -22,7 +22,7 @@ class TBinderPanel : public QFrame
     Q_OBJECT
 
 public:
-    TBinderPanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent);
+    TBinderPanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent);
     ~TBinderPanel() override;
 
     // The key button's click: capture a key and bind this panel's command to it.
@@ -40,7 +40,7 @@ public:
     std::string Mapping;
     IniFile* WorkingCopyIni;
     IniFile* VoiceMapIni;
-    TfrmMain* MainWindow;
+    PanelHost* MainWindow;
     QPushButton* btnClearMapping = nullptr;
     QPushButton* btnKeypress = nullptr;
 
@@ -71,7 +71,7 @@ class TPhrasePanel : public TBinderPanel
     Q_OBJECT
 
 public:
-    TPhrasePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent);
+    TPhrasePanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent);
     ~TPhrasePanel() override;
 
     void SetMapping(const std::string& command) override;
@@ -113,7 +113,7 @@ class TOrdersPhrasePanel : public TPhrasePanel
     Q_OBJECT
 
 public:
-    TOrdersPhrasePanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent);
+    TOrdersPhrasePanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent);
     ~TOrdersPhrasePanel() override;
 
     void SetMapping(const std::string& command) override;

@@ -122,12 +122,12 @@ void QtDialogs::showWelcome(const QString& foundFile)
     dialog.exec();
 }
 
-void QtDialogs::showAbout(TfrmMain& window)
+void QtDialogs::showAbout(const std::function<bool(QObject* icon)>& programIconAction)
 {
     // Centred on the screen rather than on the window.
-    TfrmAbout about(*this);
+    TfrmAbout about;
     about.setWindowModality(Qt::ApplicationModal);
-    about.setMainWindow(&window);
+    about.setProgramIconAction(programIconAction);
     about.exec();
 }
 

@@ -15,6 +15,6 @@ public:
     std::optional<QString> inputPassword(const QString& caption, const QString& label,
                                          const QString& preset) override;
     void showWelcome(const QString& foundFile) override;
-    void showAbout(TfrmMain& window) override;
+    void showAbout(const std::function<bool(QObject* icon)>& programIconAction) override;
     std::optional<QString> captureKey() override;
 };

@@ -1,8 +1,9 @@
 #include "ui/SummonPanel.h"
 
 #include "config/IniFile.h"
+#include "ui/Dialogs.h"
 #include "ui/Latin1.h"
-#include "ui/TfrmMain.h"
+#include "ui/PanelHost.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -17,7 +18,7 @@ constexpr int kControlHeight = 21;
 
 } // namespace
 
-TSummonPanel::TSummonPanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
+TSummonPanel::TSummonPanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni,
                            QWidget* parent)
     : TBinderPanel(mainWindow, workingCopyIni, voiceMapIni, parent)
 {
@@ -47,7 +48,7 @@ void TSummonPanel::WriteBinding()
     WorkingCopyIni->WriteString(kInputSection, BoundKey, Mapping);
     VoiceMapIni->WriteString(kInputSection, BoundKey, Mapping);
     // Bindings put back while the window starts are not edits of the player.
-    if (!MainWindow->workingCopy().isLoading())
+    if (!MainWindow->isLoading())
         MainWindow->SetModified(true);
 }
 

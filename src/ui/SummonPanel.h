@@ -15,7 +15,7 @@ class TSummonPanel : public TBinderPanel
     Q_OBJECT
 
 public:
-    TSummonPanel(TfrmMain& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent);
+    TSummonPanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFile& voiceMapIni, QWidget* parent);
     ~TSummonPanel() override;
 
     void SetMapping(const std::string& command) override;

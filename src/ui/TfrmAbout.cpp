@@ -1,8 +1,6 @@
 #include "ui/TfrmAbout.h"
 
-#include "ui/Dialogs.h"
 #include "ui/ProgramIcon.h"
-#include "ui/TfrmMain.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -19,7 +17,7 @@ constexpr QSize kDesignSize(351, 321);
 
 } // namespace
 
-TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dialogs(dialogs)
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
@@ -106,15 +104,9 @@ TfrmAbout::TfrmAbout(Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dia
 // unlocks the Summon page.
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_programIcon && event->type() == QEvent::MouseButtonDblClick && m_mainWindow) {
-        m_mainWindow->guarded([this] {
-            m_mainWindow->UnlockSummonPage(m_programIcon);
-            m_dialogs.showMessage(Dialogs::MessageKind::Information,
-                                  QStringLiteral("Easter Egg Found!\n\r\n\rYou now have access to the SUMMON "
-                                                 "Binding Page.\n\r\n\rView the \"Easter.Egg\" text file for "
-                                                 "more information."));
+    if (watched == m_programIcon && event->type() == QEvent::MouseButtonDblClick && m_programIconAction) {
+        if (m_programIconAction(m_programIcon))
             accept();
-        });
         return true;
     }
     return QDialog::eventFilter(watched, event);

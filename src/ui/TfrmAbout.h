@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
-class Dialogs;
 class QLabel;
-class TfrmMain;
 
 // The about box: the program icon, what the utility is and who makes it.
 class TfrmAbout : public QDialog
@@ -12,16 +11,19 @@ class TfrmAbout : public QDialog
     Q_OBJECT
 
 public:
-    TfrmAbout(Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit TfrmAbout(QWidget* parent = nullptr);
 
-    // The window whose summon page the program icon unlocks.
-    void setMainWindow(TfrmMain* window) { m_mainWindow = window; }
+    // What a double click on the program icon does (the window unlocks its
+    // summon page); the box closes when it returns true.
+    void setProgramIconAction(std::function<bool(QObject* icon)> action)
+    {
+        m_programIconAction = std::move(action);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Dialogs& m_dialogs;
-    TfrmMain* m_mainWindow = nullptr;
+    std::function<bool(QObject* icon)> m_programIconAction;
     QLabel* m_programIcon = nullptr;
 };

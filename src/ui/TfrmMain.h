@@ -6,6 +6,7 @@
 #include "config/SpeechBindings.h"
 #include "config/WorkingCopy.h"
 #include "ui/Dialogs.h"
+#include "ui/PanelHost.h"
 #include "ui/TabPages.h"
 #include "voice/ControlFileDialogs.h"
 
@@ -49,7 +50,7 @@ class ProgramLauncher;
 // working copy, current voice map, voice pack catalogue, panel lists), runs
 // start-up and shut-down, and carries the menus, the player and file
 // information, the binding pages and the update controls.
-class TfrmMain : public QMainWindow
+class TfrmMain : public QMainWindow, public PanelHost
 {
     Q_OBJECT
 
@@ -74,7 +75,8 @@ public:
     void CloseUserConfiguration();
     void ReloadLines() { m_workingCopy.ReloadLines(); }
     void SaveLines() { m_workingCopy.SaveLines(); }
-    void SetModified(bool value);
+    void SetModified(bool value) override;
+    bool isLoading() const override { return m_workingCopy.isLoading(); }
     bool IsModified() const { return m_workingCopy.IsModified(); }
     void EnableEditing(bool enabled);
     // The update button's write-back of the working copy to the player's
@@ -101,18 +103,16 @@ public:
     void RefreshSpeechPanelKeys();
     void ApplySpeechBindingToPanels(int group, int phrase, int member, const std::string& key, int dance);
     void ClearSpeechPanels();
-    // What a panel's flows refresh once they took a key that meant something
-    // else, and once they cleared a binding.
-    void RefreshAfterKeyTaken();
-    void RefreshAfterKeyCleared();
+    void RefreshAfterKeyTaken() override;
+    void RefreshAfterKeyCleared() override;
     // The Tools entry names the key of the current voice map's admin login,
     // and the working copy's admin login follows that file.
     void RefreshAdminLoginCaption();
 
     // Propagation to every voice pack's voice map file.
-    void PropagateCTFBinding(const std::string& key, const std::string& mapping);
-    void PropagateMessageBinding(const std::string& key, const std::string& mapping);
-    void PropagateMessageRemoval(const std::string& key, const std::string& mapping);
+    void PropagateCTFBinding(const std::string& key, const std::string& mapping) override;
+    void PropagateMessageBinding(const std::string& key, const std::string& mapping) override;
+    void PropagateMessageRemoval(const std::string& key, const std::string& mapping) override;
 
     // The Custom Messages page.
     TMessagePanel* AddMessagePanel(const std::string& message, const std::string& key, bool teamOnly);
@@ -120,10 +120,8 @@ public:
     void RefreshMessagePanels();
     void AssignMessageBinding(const std::string& key, const std::string& message, bool teamOnly);
 
-    Dialogs& dialogs() { return m_dialogs; }
-    // Asks whether a key that means something else may be taken; the
-    // question shows what it means, without any admin login password.
-    bool confirmKeyInUse(const std::string& key, const std::string& previousUse);
+    Dialogs& dialogs() override { return m_dialogs; }
+    bool confirmKeyInUse(const std::string& key, const std::string& previousUse) override;
 
     // Player information and game options.
     int FindVoicePackIndex() const;
@@ -137,6 +135,9 @@ public:
     // The Summon page. trigger is the control whose use unlocked the page, or
     // none at start-up.
     void UnlockSummonPage(QObject* trigger);
+    // The About box's program icon double-clicked: unlocks the Summon page
+    // and says so; true when it did.
+    bool programIconDoubleClicked(QObject* icon);
     void LoadSummonPage();
     void RefreshSummonBindings();
     void ClearSummonKeys();
@@ -169,9 +170,7 @@ public:
     void setPageVisible(QWidget* page, bool visible);
     bool isPageVisible(QWidget* page) const;
 
-    // Runs one user action: an error it raises is shown in an error box and
-    // the program goes on.
-    void guarded(const std::function<void()>& action);
+    void guarded(const std::function<void()>& action) override;
 
     // Where a print job goes: the system's default printer, or none when
     // there is no printer at all. Tests give a printer that writes a PDF

@@ -104,7 +104,21 @@ void TfrmMain::menuShowFAQsClick()
 
 void TfrmMain::menuAboutClick()
 {
-    m_dialogs.showAbout(*this);
+    m_dialogs.showAbout([this](QObject* icon) { return programIconDoubleClicked(icon); });
+}
+
+bool TfrmMain::programIconDoubleClicked(QObject* icon)
+{
+    bool unlocked = false;
+    guarded([&] {
+        UnlockSummonPage(icon);
+        m_dialogs.showMessage(Dialogs::MessageKind::Information,
+                              QStringLiteral("Easter Egg Found!\n\r\n\rYou now have access to the SUMMON "
+                                             "Binding Page.\n\r\n\rView the \"Easter.Egg\" text file for "
+                                             "more information."));
+        unlocked = true;
+    });
+    return unlocked;
 }
 
 // ---------------------------------------------------------------------------

@@ -52,7 +52,10 @@ public:
         return m_script.inputPassword(caption, label, preset);
     }
     void showWelcome(const QString& foundFile) override { m_script.showWelcome(foundFile); }
-    void showAbout(TfrmMain& window) override { m_script.showAbout(window); }
+    void showAbout(const std::function<bool(QObject* icon)>& programIconAction) override
+    {
+        m_script.showAbout(programIconAction);
+    }
     std::optional<QString> captureKey() override
     {
         m_real.setParentWindow(parentWindow());

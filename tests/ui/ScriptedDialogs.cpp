@@ -153,7 +153,7 @@ void ScriptedDialogs::showWelcome(const QString& foundFile)
     take(Type::Welcome, {});
 }
 
-void ScriptedDialogs::showAbout(TfrmMain&)
+void ScriptedDialogs::showAbout(const std::function<bool(QObject* icon)>&)
 {
     m_shown.push_back({Type::About, MessageKind::Plain, {}, {}, {}});
     take(Type::About, {});

@@ -69,7 +69,7 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QString> inputText(const InputRequest& request) override;
     void showWelcome(const QString& foundFile) override;
-    void showAbout(TfrmMain& window) override;
+    void showAbout(const std::function<bool(QObject* icon)>& programIconAction) override;
     std::optional<QString> captureKey() override;
     std::optional<QString> inputPassword(const QString& caption, const QString& label,
                                          const QString& preset) override;

@@ -15,7 +15,7 @@
 TEST(SmallDialogsTest, AboutBoxShowsTheProductAndAPlainContact)
 {
     ScriptedDialogs dialogs;
-    TfrmAbout about(dialogs);
+    TfrmAbout about;
     EXPECT_EQ(about.windowTitle(), "About");
     EXPECT_EQ(about.findChild<QLabel*>("lblProductName")->text(), "Tessavox ");
     EXPECT_EQ(about.findChild<QLabel*>("lblVersion")->text(), "2.2");
@@ -51,8 +51,7 @@ TEST(SmallDialogsTest, ProgramIconShipsEverySizeAndFillsTheAboutBoxSharply)
                     drawn.convertToFormat(kCompared));
     }
 
-    ScriptedDialogs dialogs;
-    TfrmAbout about(dialogs);
+    TfrmAbout about;
     const QLabel* label = about.findChild<QLabel*>("ProgramIcon");
     EXPECT_EQ(label->size(), QSize(105, 105));
     const QPixmap shown = label->pixmap();
@@ -131,8 +130,7 @@ TEST(SmallDialogsTest, SmallDialogsFitTheirTextAtAnyFontSize)
         font.setPointSize(points);
         QApplication::setFont(font);
         {
-            ScriptedDialogs dialogs;
-            TfrmAbout about(dialogs);
+            TfrmAbout about;
             about.show();
             expectNothingCut(about, QSize(351, 321));
         }

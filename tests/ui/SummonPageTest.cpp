@@ -71,8 +71,8 @@ protected:
     // box closed with OK.
     bool doubleClickProgramIcon()
     {
-        TfrmAbout about(dialogs, window.get());
-        about.setMainWindow(window.get());
+        TfrmAbout about(window.get());
+        about.setProgramIconAction([this](QObject* icon) { return window->programIconDoubleClicked(icon); });
         about.show();
         QTest::mouseDClick(about.findChild<QLabel*>(QStringLiteral("ProgramIcon")), Qt::LeftButton);
         return about.result() == QDialog::Accepted;
