@@ -1,7 +1,7 @@
 // The main window's Custom Messages page: message panels built from the
 // voice map, kept in step with the working copy, and added by the player.
 
-#include "config/IniParser.h"
+#include "config/MessageBindings.h"
 #include "config/StringList.h"
 #include "config/Text.h"
 #include "config/unitGlobals.h"
@@ -12,49 +12,6 @@
 #include <QAction>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-const std::string kInputSection = "Engine.Input";
-
-// A Say or TeamSay binding of a line: its key as written and its message,
-// the mapping after its command word, trimmed.
-struct MessageBinding
-{
-    std::string key;
-    std::string message;
-    bool teamOnly = false;
-    // The whole mapping, trimmed, for a binding that is more than a message:
-    // one that goes on with "|" and further commands, written by hand. No
-    // panel shows it (it may hold an admin login password); it is kept as it is.
-    std::string compound;
-};
-
-// Calls visit for every message binding among the key lines of [Engine.Input].
-template <typename F> void forEachMessageBinding(const StringList& lines, F visit)
-{
-    iniparser::BindingLineTracker bindings;
-    for (const std::string& line : lines) {
-        if (!bindings.isBinding(line))
-            continue;
-        std::string_view mapping;
-        MappingOfLine(line, mapping);
-        const MappingKind kind = MappingKindOf(mapping);
-        if (kind != MappingKind::TeamMessage && kind != MappingKind::Message)
-            continue;
-        const std::string_view command = text::trimmed(mapping);
-        const size_t blank = command.find_first_of(" \t");
-        const std::string_view message =
-            blank == std::string_view::npos ? std::string_view() : text::trimmed(command.substr(blank));
-        MessageBinding binding{
-            line.substr(0, line.find('=')), std::string(message), kind == MappingKind::TeamMessage, {}};
-        if (message.find('|') != std::string_view::npos)
-            binding.compound = std::string(command);
-        visit(binding);
-    }
-}
-
-} // namespace
 
 TMessagePanel* TfrmMain::AddMessagePanel(const std::string& message, const std::string& key, bool teamOnly)
 {
@@ -93,7 +50,7 @@ void TfrmMain::LoadMessagePanels()
 
     // The voice map's messages replace the working copy's in one rewrite.
     std::vector<std::pair<std::string, std::string>> values;
-    forEachMessageBinding(lines, [&](const MessageBinding& binding) {
+    ForEachMessageBinding(lines, [&](const MessageBinding& binding) {
         if (!binding.compound.empty()) {
             values.emplace_back(binding.key, binding.compound);
             return;
@@ -111,7 +68,7 @@ void TfrmMain::RefreshMessagePanels()
     ReloadLines();
     for (qsizetype i = MessagePanels.size(); i-- > 0;)
         MessagePanels[i]->SetKey("");
-    forEachMessageBinding(m_workingCopy.lines(), [this](const MessageBinding& binding) {
+    ForEachMessageBinding(m_workingCopy.lines(), [this](const MessageBinding& binding) {
         if (binding.compound.empty())
             AssignMessageBinding(binding.key, binding.message, binding.teamOnly);
     });
