@@ -1,6 +1,7 @@
 // The admin login wizard: binds a key to the game server's administrator
 // login, and the Tools entry that names that key.
 
+#include "config/AdminLoginBindings.h"
 #include "config/FileIo.h"
 #include "config/StringList.h"
 #include "config/Text.h"
@@ -146,17 +147,9 @@ void TfrmMain::RefreshAdminLoginCaption()
     if (fileio::fileExists(mapPath))
         lines.LoadFromFile(mapPath);
     std::vector<std::pair<std::string, std::string>> values;
-    for (const std::string& line : lines) {
-        if (line.empty() || line.front() == ';' || !IsBindingOfKind(line, MappingKind::AdminLogin))
-            continue;
-        std::string_view mapping;
-        MappingOfLine(line, mapping);
-        std::string_view command = text::trimmed(mapping);
-        // A comment after ";" is no part of the password.
-        command = text::trimmed(command.substr(0, command.find(';')));
-        const std::string key = line.substr(0, line.find('='));
-        menuAdminLoginWizard->setText(QStringLiteral("Admin Login (") + q(key) + QStringLiteral(")"));
-        values.emplace_back(key, std::string(command));
-    }
+    ForEachAdminLoginBinding(lines, [&](const AdminLoginBinding& binding) {
+        menuAdminLoginWizard->setText(QStringLiteral("Admin Login (") + q(binding.key) + QStringLiteral(")"));
+        values.emplace_back(binding.key, binding.command);
+    });
     m_workingCopy.ReplaceBindingsOfKind(kAdminLoginKindText, values);
 }

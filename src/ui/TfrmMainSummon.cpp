@@ -2,8 +2,8 @@
 // summon control file, putting the voice map's summon bindings on them and
 // into the working copy, and its notes and focus rules.
 
-#include "config/IniParser.h"
 #include "config/StringList.h"
+#include "config/SummonBindings.h"
 #include "config/Text.h"
 #include "config/unitGlobals.h"
 #include "ui/Latin1.h"
@@ -256,19 +256,11 @@ void TfrmMain::RefreshSummonBindings()
     StringList lines;
     lines.LoadFromFile(m_programDirectory + m_voiceMapName);
     std::vector<std::pair<std::string, std::string>> values;
-    iniparser::BindingLineTracker tracker;
-    for (const std::string& line : lines) {
-        if (!tracker.isBinding(line) || !IsBindingOfKind(line, MappingKind::Summon))
-            continue;
-        const size_t equals = line.find('=');
-        const std::string key = text::trim(std::string_view(line).substr(0, equals));
-        std::string_view command = std::string_view(line).substr(equals + 1);
-        command = command.substr(0, command.find(';'));
-        const std::string trimmed = text::trim(command);
-        AssignSummonKey(key, trimmed);
+    ForEachSummonBinding(lines, [&](const SummonBinding& binding) {
+        AssignSummonKey(binding.key, binding.command);
         // Written whether or not a panel shows it: the binding stays the pack's.
-        values.emplace_back(key, trimmed);
-    }
+        values.emplace_back(binding.key, binding.command);
+    });
     m_workingCopy.ReplaceBindingsOfKind(kSummonKindText, values);
 }
 
