@@ -213,6 +213,8 @@ private:
     void loadValidatedUserConfiguration(const std::string& path);
     void restoreViewIniPage();
     bool confirmWriteWhileTheGameRuns(const std::string& path);
+    // Asks whether Tessavox's changes go into a file the game changed.
+    bool confirmMerge(const std::string& path, const std::vector<std::string>& changedOnBothSides);
     void takeMergedFile(StringList merged);
     void loadHelpPage(const char* fileName, QPlainTextEdit* memo);
 

@@ -4,8 +4,8 @@
 
 #include "config/Error.h"
 #include "config/FileIo.h"
-#include "config/IniMerge.h"
 #include "config/Text.h"
+#include "config/UserConfiguration.h"
 #include "config/VoiceMapFiles.h"
 #include "config/unitGlobals.h"
 #include "platform/GameProcess.h"
@@ -23,8 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -75,20 +73,18 @@ void TfrmMain::chooseUserConfigurationAtStartup()
 
 void TfrmMain::LoadUserConfiguration(const std::string& path)
 {
-    if (!fileio::fileExists(path)) {
+    switch (userconfig::CheckUserConfiguration(path)) {
+    case userconfig::Validity::Missing:
         showWarning(
             QStringLiteral("Error: File Not Found.\n\r\n\rAll functionality is disabled until an Unreal "
                            "Tournament user configuration file is opened."));
         return;
-    }
-    {
-        const IniFile candidate(path);
-        if (!candidate.SectionExists(kDefaultPlayer) || !candidate.SectionExists("Engine.Input")) {
-            showWarning(
-                QStringLiteral("Error: Invalid File Format.\n\r\n\rAll functionality is disabled until a "
-                               "valid Unreal Tournament user configuration file is opened."));
-            return;
-        }
+    case userconfig::Validity::InvalidFormat:
+        showWarning(QStringLiteral("Error: Invalid File Format.\n\r\n\rAll functionality is disabled until a "
+                                   "valid Unreal Tournament user configuration file is opened."));
+        return;
+    case userconfig::Validity::Valid:
+        break;
     }
 
     try {
@@ -122,24 +118,15 @@ void TfrmMain::loadValidatedUserConfiguration(const std::string& path)
     m_workingCopy.lines().setText(loaded);
     m_userIniAsLoaded = std::move(loaded);
 
-    // The backup is the player's only copy of the original file: the very
-    // bytes, open to whom the file itself is (it may hold the admin login's
-    // password). Once one exists beside the file it is never replaced, and
-    // it is on the disk before anything else is written.
-    const std::string backupName = "backup-" + name;
-    if (std::optional<std::string> existing = fileio::findFileIgnoringCase(folder, backupName)) {
-        m_settings->writeString(settings::BackupFileName, *existing);
-    } else {
-        const std::string backupPath = folder + kPathSeparator + backupName;
-        fileio::replaceFileLike(path, backupPath, m_userIniAsLoaded, "Cannot create file " + backupPath,
-                                fileio::Durability::Synced);
-        m_settings->writeString(settings::BackupFileName, backupName);
+    // The backup is the player's only copy of the original file.
+    const userconfig::Backup backup = userconfig::MakeBackupOnce(path, m_userIniAsLoaded);
+    m_settings->writeString(settings::BackupFileName, backup.fileName);
+    if (backup.made)
         m_dialogs.showMessage(
             Dialogs::MessageKind::Information,
             QStringLiteral("Your current Unreal Tournament user configuration file has been "
                            "backed-up as:\n\r") +
-                qPath(backupPath));
-    }
+                qPath(folder + kPathSeparator + backup.fileName));
 
     SaveLines(); // the file's very bytes: the line list writes back what it read
     m_workingCopy.open();
@@ -247,6 +234,32 @@ void TfrmMain::takeMergedFile(StringList merged)
         RefreshIniPage();
 }
 
+bool TfrmMain::confirmMerge(const std::string& path, const std::vector<std::string>& changedOnBothSides)
+{
+    QString both;
+    if (!changedOnBothSides.empty()) {
+        both = QStringLiteral("Changed both in the file and in Tessavox (Tessavox's change is kept):");
+        constexpr size_t kShown = 8;
+        for (size_t i = 0; i < changedOnBothSides.size() && i < kShown; ++i)
+            both += QStringLiteral("\n\r  ") + q(changedOnBothSides[i]);
+        if (changedOnBothSides.size() > kShown)
+            both += QStringLiteral("\n\r  and %1 more").arg(changedOnBothSides.size() - kShown);
+        both += QStringLiteral("\n\r\n\r");
+    }
+    return m_dialogs.confirm(
+        QStringLiteral("Your Unreal Tournament user configuration file has changed since Tessavox "
+                       "loaded it (the game writes it when it exits):\n\r  ") +
+            qPath(path) +
+            QStringLiteral("\n\r\n\rTessavox can merge: only the changes you made in Tessavox go "
+                           "into the file as it is now, and every other line of it stays. Where "
+                           "the file and Tessavox changed the same key binding in [Engine.Input] "
+                           "or the same setting, Tessavox's change wins.\n\r\n\r") +
+            both +
+            QStringLiteral("Do you want to merge your changes into the file?\n\r(No writes "
+                           "nothing; your changes stay in Tessavox.)"),
+        Dialogs::MessageKind::Warning);
+}
+
 bool TfrmMain::UpdateUserConfiguration()
 {
     const std::string folder = m_settings->readString(settings::UTSystemDir, "");
@@ -270,16 +283,12 @@ bool TfrmMain::UpdateUserConfiguration()
             QStringLiteral("\n\r\n\r") + QStringLiteral("Do you want to continue?")))
         return false;
     ReloadLines();
-    const StringList& lines = m_workingCopy.lines();
 
-    // The file on disk now against the file as loaded: the game rewrites it
-    // whole when it exits. Only the bytes count; a file touched but not
-    // changed merges to the working copy itself.
-    std::string onDisk;
-    if (!fileio::readFile(path, onDisk)) {
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec))
-            throw Error("Cannot open file " + path);
+    userconfig::WriteBackPlan plan =
+        userconfig::PlanWriteBack(path, m_userIniAsLoaded, m_workingCopy.lines());
+    std::string written;
+    switch (plan.kind) {
+    case userconfig::WriteBackPlan::Kind::FileGone:
         m_dialogs.showMessage(
             Dialogs::MessageKind::Error,
             QStringLiteral("Your Unreal Tournament user configuration file was removed after Tessavox "
@@ -289,53 +298,25 @@ bool TfrmMain::UpdateUserConfiguration()
                                "file back (a copy of it as first loaded is the backup beside it) and "
                                "update again."));
         return false;
-    }
-    std::string written;
-    if (onDisk == m_userIniAsLoaded) {
-        lines.SaveToFile(path, fileio::Access::Default, fileio::Durability::Synced);
-        written = lines.text();
-    } else {
-        StringList base, theirs;
-        base.setText(m_userIniAsLoaded);
-        theirs.setText(onDisk);
-        inimerge::Outcome merged = inimerge::merge(base, lines, theirs);
+    case userconfig::WriteBackPlan::Kind::KeepTheirs:
         // Nothing of Tessavox's to put in (a launch without edits): the file
         // stays as the game left it, and the working copy follows it.
-        if (merged.lines.text() == onDisk) {
-            takeMergedFile(std::move(merged.lines));
-            m_userIniAsLoaded = std::move(onDisk);
-            SetModified(false);
-            return true;
-        }
-        QString both;
-        if (!merged.changedOnBothSides.empty()) {
-            both = QStringLiteral("Changed both in the file and in Tessavox (Tessavox's change is kept):");
-            constexpr size_t kShown = 8;
-            for (size_t i = 0; i < merged.changedOnBothSides.size() && i < kShown; ++i)
-                both += QStringLiteral("\n\r  ") + q(merged.changedOnBothSides[i]);
-            if (merged.changedOnBothSides.size() > kShown)
-                both += QStringLiteral("\n\r  and %1 more").arg(merged.changedOnBothSides.size() - kShown);
-            both += QStringLiteral("\n\r\n\r");
-        }
+        takeMergedFile(std::move(plan.lines));
+        m_userIniAsLoaded = std::move(plan.onDisk);
+        SetModified(false);
+        return true;
+    case userconfig::WriteBackPlan::Kind::Merge:
         // Declined, nothing is written: the player can quit the game, open
         // the file again or merge later; overwriting would lose the game's
         // changes without a trace.
-        if (!m_dialogs.confirm(
-                QStringLiteral("Your Unreal Tournament user configuration file has changed since Tessavox "
-                               "loaded it (the game writes it when it exits):\n\r  ") +
-                    qPath(path) +
-                    QStringLiteral("\n\r\n\rTessavox can merge: only the changes you made in Tessavox go "
-                                   "into the file as it is now, and every other line of it stays. Where "
-                                   "the file and Tessavox changed the same key binding in [Engine.Input] "
-                                   "or the same setting, Tessavox's change wins.\n\r\n\r") +
-                    both +
-                    QStringLiteral("Do you want to merge your changes into the file?\n\r(No writes "
-                                   "nothing; your changes stay in Tessavox.)"),
-                Dialogs::MessageKind::Warning))
+        if (!confirmMerge(path, plan.changedOnBothSides))
             return false;
-        merged.lines.SaveToFile(path, fileio::Access::Default, fileio::Durability::Synced);
-        written = merged.lines.text();
-        takeMergedFile(std::move(merged.lines));
+        written = userconfig::CommitWriteBack(path, plan);
+        takeMergedFile(std::move(plan.lines));
+        break;
+    case userconfig::WriteBackPlan::Kind::Overwrite:
+        written = userconfig::CommitWriteBack(path, plan);
+        break;
     }
     m_userIniAsLoaded = std::move(written);
     SetModified(false);
