@@ -2,6 +2,7 @@
 
 #include "config/Text.h"
 
+#include <string>
 #include <string_view>
 
 // When the line is a section header ("[name]", blanks allowed around it),
@@ -17,3 +18,5 @@ inline bool SectionHeaderName(std::string_view line, std::string_view& name)
 }
 
 inline constexpr std::string_view kInputSection = "Engine.Input";
+// The same name for the INI views, which take sections as strings.
+inline const std::string kInputSectionName{kInputSection};

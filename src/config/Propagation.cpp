@@ -2,16 +2,11 @@
 
 #include "config/FileIo.h"
 #include "config/IniFile.h"
+#include "config/IniSyntax.h"
 #include "config/Text.h"
 #include "config/unitGlobals.h"
 
 #include <algorithm>
-
-namespace {
-
-const std::string kInputSection = "Engine.Input";
-
-} // namespace
 
 std::vector<std::string> ExistingVoiceMapFiles(const std::string& programDirectory,
                                                const std::vector<std::string>& voices)
@@ -40,7 +35,7 @@ void PropagateBinding(const std::vector<std::string>& files, const std::string& 
     // Voice map files hold the admin login's password in clear.
     for (const std::string& file : files)
         IniFile(file, fileio::Access::OwnerOnly)
-            .DeleteLinesAndWriteString(boundToMapping, kInputSection, key, mapping);
+            .DeleteLinesAndWriteString(boundToMapping, kInputSectionName, key, mapping);
 }
 
 void PropagateRemoval(const std::vector<std::string>& files, const std::string& key,
@@ -49,8 +44,8 @@ void PropagateRemoval(const std::vector<std::string>& files, const std::string& 
     const std::string wanted = text::upperCase(mapping);
     for (const std::string& file : files) {
         IniFile view(file, fileio::Access::OwnerOnly);
-        if (text::upperCase(view.ReadString(kInputSection, key, "")) == wanted) {
-            view.DeleteKey(kInputSection, key);
+        if (text::upperCase(view.ReadString(kInputSectionName, key, "")) == wanted) {
+            view.DeleteKey(kInputSectionName, key);
             view.UpdateFile();
         }
     }

@@ -4,6 +4,7 @@
 #include "config/FileIo.h"
 #include "config/IniFile.h"
 #include "config/IniMerge.h"
+#include "config/IniSyntax.h"
 #include "config/unitGlobals.h"
 
 #include <filesystem>
@@ -16,7 +17,7 @@ Validity CheckUserConfiguration(const std::string& path)
     if (!fileio::fileExists(path))
         return Validity::Missing;
     const IniFile candidate(path);
-    if (!candidate.SectionExists("DefaultPlayer") || !candidate.SectionExists("Engine.Input"))
+    if (!candidate.SectionExists("DefaultPlayer") || !candidate.SectionExists(kInputSectionName))
         return Validity::InvalidFormat;
     return Validity::Valid;
 }

@@ -1,5 +1,6 @@
 #include "ui/MessagePanel.h"
 
+#include "config/BindingFiles.h"
 #include "config/Error.h"
 #include "config/IniFile.h"
 #include "config/Text.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const std::string kInputSection = "Engine.Input";
 constexpr int kMessageWidth = 175;
 constexpr int kControlHeight = 21;
 
@@ -130,8 +130,7 @@ void TMessagePanel::WriteBinding()
         return;
     if (const std::string refusal = refusalOf(editMessage->text()); !refusal.empty())
         throw Error(refusal);
-    WorkingCopyIni->WriteString(kInputSection, BoundKey, Mapping);
-    VoiceMapIni->WriteString(kInputSection, BoundKey, Mapping);
+    bindingFiles().Bind(BoundKey, Mapping);
     MainWindow->PropagateMessageBinding(BoundKey, Mapping);
     MainWindow->SetModified(true);
 }
@@ -223,10 +222,7 @@ void TMessagePanel::onBtnClearMapping()
 
 void TMessagePanel::unbind(const std::string& key)
 {
-    WorkingCopyIni->DeleteKey(kInputSection, key);
-    WorkingCopyIni->UpdateFile();
-    VoiceMapIni->DeleteKey(kInputSection, key);
-    VoiceMapIni->UpdateFile();
+    bindingFiles().Unbind(key);
     MainWindow->PropagateMessageRemoval(key, Mapping);
 }
 

@@ -1,8 +1,10 @@
 #include "ui/PhrasePanelClass.h"
 
+#include "config/BindingFiles.h"
 #include "config/Error.h"
 #include "config/HiddenPasswords.h"
 #include "config/IniFile.h"
+#include "config/IniSyntax.h"
 #include "config/SpeechBindings.h"
 #include "config/Text.h"
 #include "config/unitGlobals.h"
@@ -18,8 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const std::string kInputSection = "Engine.Input";
 
 // The design's figures, kept as minimums so a larger desktop font gets room.
 constexpr int kKeyButtonWidth = 125;
@@ -97,13 +97,18 @@ void TBinderPanel::SetMapping(const std::string& command)
 
 void TBinderPanel::WriteBinding() {}
 
+BindingFiles TBinderPanel::bindingFiles() const
+{
+    return {*WorkingCopyIni, *VoiceMapIni};
+}
+
 std::optional<TBinderPanel::KeyToBind> TBinderPanel::captureKeyToBind()
 {
     const std::optional<QString> captured = MainWindow->dialogs().captureKey();
     if (!captured)
         return std::nullopt;
     KeyToBind toBind{latin1(*captured), {}};
-    toBind.previousUse = WorkingCopyIni->ReadString(kInputSection, toBind.key, "");
+    toBind.previousUse = WorkingCopyIni->ReadString(kInputSectionName, toBind.key, "");
     if (!toBind.previousUse.empty() && !MainWindow->confirmKeyInUse(toBind.key, toBind.previousUse))
         return std::nullopt;
     return toBind;
@@ -115,8 +120,7 @@ void TBinderPanel::onBtnKeypress()
     if (!toBind)
         return;
     // A command is bound to one key at most: the key this panel had goes too.
-    RemoveOtherKeysBoundWithSameMapping(*WorkingCopyIni, toBind->key, Mapping);
-    RemoveOtherKeysBoundWithSameMapping(*VoiceMapIni, toBind->key, Mapping);
+    bindingFiles().RemoveMapping(toBind->key, Mapping);
     SetKey(toBind->key);
     WriteBinding();
     if (!toBind->previousUse.empty())
@@ -127,13 +131,12 @@ void TBinderPanel::onBtnClearMapping()
 {
     if (BoundKey.empty())
         return;
-    const std::string value = WorkingCopyIni->ReadString(kInputSection, BoundKey, "");
+    const std::string value = WorkingCopyIni->ReadString(kInputSectionName, BoundKey, "");
     if (!MainWindow->dialogs().confirm(q("This will clear the current binding!!!\n\r\n\rRemoving \"" +
                                          BoundKey + "=" + HideAdminLoginPasswords(value) + "\"" + "\n\r\n\r" +
                                          "Are you sure you want to do this?")))
         return;
-    RemoveOtherKeysBoundWithSameMapping(*WorkingCopyIni, "", Mapping);
-    RemoveOtherKeysBoundWithSameMapping(*VoiceMapIni, "", Mapping);
+    bindingFiles().RemoveMapping("", Mapping);
     SetKey("");
     // The working copy changed: the update button and the close question
     // must know, or the cleared binding never reaches the game.
@@ -224,8 +227,7 @@ void TPhrasePanel::writeSpeechBinding(const std::string& value)
     DecodeGroupIndicator(token);
     DecodePhraseIndicator(token);
     DecodeTeamMemberIndicator(token);
-    WorkingCopyIni->WriteString(kInputSection, BoundKey, value);
-    VoiceMapIni->WriteString(kInputSection, BoundKey, value);
+    bindingFiles().Bind(BoundKey, value);
     if (IsCTFBinding(GroupIndicator, PhraseIndicator))
         MainWindow->PropagateCTFBinding(BoundKey, value);
     MainWindow->SetModified(true);

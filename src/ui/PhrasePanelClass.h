@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+class BindingFiles;
 class IniFile;
 class QCheckBox;
 class QHBoxLayout;
@@ -49,6 +50,8 @@ protected:
     QWidget* row() const { return m_row; }
     // Puts a control right of the key button.
     void addAfterKeyButton(QWidget* control);
+    // The working copy and the voice map, which every edit changes at once.
+    BindingFiles bindingFiles() const;
 
     // The first steps of every key-press flow: the key captured and what it
     // is bound to now, once the player agreed to take it when it is in use;

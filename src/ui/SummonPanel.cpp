@@ -1,5 +1,6 @@
 #include "ui/SummonPanel.h"
 
+#include "config/BindingFiles.h"
 #include "config/IniFile.h"
 #include "ui/Dialogs.h"
 #include "ui/Latin1.h"
@@ -9,8 +10,6 @@
 #include <QLayout>
 
 namespace {
-
-const std::string kInputSection = "Engine.Input";
 
 // The design's figures, kept as minimums so a larger desktop font gets room.
 constexpr int kDescriptionWidth = 175;
@@ -45,8 +44,7 @@ void TSummonPanel::WriteBinding()
 {
     if (BoundKey.empty())
         return;
-    WorkingCopyIni->WriteString(kInputSection, BoundKey, Mapping);
-    VoiceMapIni->WriteString(kInputSection, BoundKey, Mapping);
+    bindingFiles().Bind(BoundKey, Mapping);
     // Bindings put back while the window starts are not edits of the player.
     if (!MainWindow->isLoading())
         MainWindow->SetModified(true);

@@ -2,7 +2,9 @@
 // login, and the Tools entry that names that key.
 
 #include "config/AdminLoginBindings.h"
+#include "config/BindingFiles.h"
 #include "config/FileIo.h"
+#include "config/IniSyntax.h"
 #include "config/StringList.h"
 #include "config/Text.h"
 #include "config/unitGlobals.h"
@@ -13,7 +15,6 @@
 
 namespace {
 
-const std::string kInputSection = "Engine.Input";
 const std::string kAdminLoginMapping = "adminlogin ";
 
 // Trimmed as the program trims every text: characters 0 to 32 at both ends.
@@ -110,16 +111,15 @@ void TfrmMain::menuAdminLoginWizardClick()
         if (!captured)
             return;
         key = latin1(*captured);
-        previous = workingCopy.ReadString(kInputSection, key, "");
+        previous = workingCopy.ReadString(kInputSectionName, key, "");
         if (previous.empty() || confirmKeyInUse(key, previous))
             break;
     }
 
     const std::string command = kAdminLoginMapping + *password;
-    RemoveOtherKeysBoundWithSameMapping(workingCopy, key, kAdminLoginMapping);
-    RemoveOtherKeysBoundWithSameMapping(*m_voiceMapIni, key, kAdminLoginMapping);
-    workingCopy.WriteString(kInputSection, key, command);
-    m_voiceMapIni->WriteString(kInputSection, key, command);
+    BindingFiles files(workingCopy, *m_voiceMapIni);
+    files.RemoveMapping(key, kAdminLoginMapping);
+    files.Bind(key, command);
     m_settings->writePassword(*password);
     // The working copy changed like after any binding: the update button and
     // the close question must know, or the login never reaches the game.

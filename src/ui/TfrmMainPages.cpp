@@ -3,6 +3,7 @@
 
 #include "config/FileIo.h"
 #include "config/HiddenPasswords.h"
+#include "config/IniSyntax.h"
 #include "config/StringList.h"
 #include "config/Text.h"
 #include "config/unitGlobals.h"
@@ -204,7 +205,7 @@ static std::vector<std::string> inputEntriesHolding(WorkingCopy& copy, const std
     if (!copy.isLoaded())
         return lines;
     StringList entries;
-    copy.iniFile()->ReadSectionValues("Engine.Input", entries);
+    copy.iniFile()->ReadSectionValues(kInputSectionName, entries);
     for (const std::string& entry : entries) {
         if (entry.empty() || entry.front() == ';')
             continue;

@@ -21,7 +21,6 @@
 
 namespace {
 
-const std::string kInputSection = "Engine.Input";
 constexpr int kOrdersGroup = 2;
 constexpr int kMiscGroup = 4;
 
