@@ -4,6 +4,7 @@
 
 #include "config/Error.h"
 #include "config/FileIo.h"
+#include "config/PlayerInfo.h"
 #include "config/Text.h"
 #include "config/UserConfiguration.h"
 #include "config/VoiceMapFiles.h"
@@ -408,30 +409,25 @@ int TfrmMain::FindVoicePackIndex() const
 {
     if (!m_workingCopy.isLoaded())
         return -1;
-    const std::string voice = m_workingCopy.iniFile()->ReadString(kDefaultPlayer, "voice", "");
-    for (size_t i = 0; i < VoicePackList.size(); ++i) {
-        if (VoicePackList[i]->Voice == voice)
-            return static_cast<int>(i);
-    }
-    return -1;
+    std::vector<std::string> voices;
+    voices.reserve(VoicePackList.size());
+    for (const auto& pack : VoicePackList)
+        voices.push_back(pack->Voice);
+    return playerinfo::FindVoicePackIndex(*m_workingCopy.iniFile(), voices);
 }
 
 std::string TfrmMain::ReadPlayerName() const
 {
     if (!m_workingCopy.isLoaded())
         return "No Name Found";
-    return m_workingCopy.iniFile()->ReadString(kDefaultPlayer, "Name", "");
+    return playerinfo::ReadPlayerName(*m_workingCopy.iniFile());
 }
 
 int TfrmMain::ReadTeamIndex() const
 {
     if (!m_workingCopy.isLoaded())
         return -1;
-    long long team = 0;
-    const std::string value = m_workingCopy.iniFile()->ReadString(kDefaultPlayer, "team", "");
-    if (!text::parseDecimal(value, team) || team < INT32_MIN || team > INT32_MAX)
-        return 0;
-    return static_cast<int>(team);
+    return playerinfo::ReadTeamIndex(*m_workingCopy.iniFile());
 }
 
 void TfrmMain::setNameBoxText(const QString& name)
@@ -445,7 +441,7 @@ void TfrmMain::setNameBoxText(const QString& name)
 
 void TfrmMain::ShowPlayerName(const IniFile& view)
 {
-    const std::string name = view.ReadString(kDefaultPlayer, "Name", "");
+    const std::string name = playerinfo::ReadPlayerName(view);
     if (!name.empty())
         setNameBoxText(q(name));
 }
@@ -471,12 +467,8 @@ void TfrmMain::WritePlayerInfo()
     const std::string name = latin1(editUserName->text());
     if (cbTeamSelection->currentText() == QLatin1String("NONE"))
         cbTeamSelection->setCurrentIndex(-1);
-    const int index = cbTeamSelection->currentIndex();
-    // Name and team in one rewrite of the working copy.
-    m_workingCopy.iniFile()->WriteStrings(
-        kDefaultPlayer, {{"Name", name}, {"team", std::to_string(index >= 0 ? index : 255)}});
-    if (m_voiceMapIni)
-        m_voiceMapIni->WriteString(kDefaultPlayer, "Name", name);
+    playerinfo::WritePlayerInfo(*m_workingCopy.iniFile(), m_voiceMapIni.get(), name,
+                                cbTeamSelection->currentIndex());
     if (!m_workingCopy.isLoading())
         SetModified(true);
     ReloadLines();
@@ -487,41 +479,29 @@ void TfrmMain::WriteVoiceSelection()
     const int index = cbVoicePacks->currentIndex();
     if (index < 0 || index >= static_cast<int>(VoicePackList.size()))
         return;
-    IniFile& ini = *m_workingCopy.iniFile();
-    if (!ini.SectionExists(kDefaultPlayer)) {
-        m_workingCopy.lines().insert(0, "[DefaultPlayer]");
-        m_workingCopy.lines().insert(1, " ");
-        SaveLines();
-        pumpEvents();
-        ini.UpdateFile();
-        ini.WriteString(kDefaultPlayer, "Name", latin1(editUserName->text()));
-    }
-    ini.WriteString(kDefaultPlayer, "voice", VoicePackList[static_cast<size_t>(index)]->Voice);
+    playerinfo::WriteVoiceSelection(m_workingCopy, VoicePackList[static_cast<size_t>(index)]->Voice,
+                                    latin1(editUserName->text()));
     // No reload of the line list here: the switch, the only caller, goes on
     // to remove the speech bindings, which reloads it first.
 }
 
 void TfrmMain::ReadGameOptions()
 {
-    IniFile& ini = *m_workingCopy.iniFile();
-    menuAllowBossSkinUT->setChecked(
-        text::equalsIgnoreCase(ini.ReadString("Botpack.Ladder", "HasBeatenGame", "FALSE"), "TRUE"));
-    menuAutoWeaponSwitching->setChecked(
-        !text::equalsIgnoreCase(ini.ReadString("Engine.PlayerPawn", "bNeverAutoSwitch", "FALSE"), "TRUE"));
-    const int team = ini.ReadInteger(kDefaultPlayer, "team", -1);
-    cbTeamSelection->setCurrentIndex(team >= 0 && team <= 4 ? team : -1);
+    const IniFile& ini = *m_workingCopy.iniFile();
+    const playerinfo::GameOptions options = playerinfo::ReadGameOptions(ini);
+    menuAllowBossSkinUT->setChecked(options.bossSkin);
+    menuAutoWeaponSwitching->setChecked(options.autoWeaponSwitching);
+    cbTeamSelection->setCurrentIndex(playerinfo::ReadTeamSelection(ini));
 }
 
 void TfrmMain::menuAllowBossSkinUTClick()
 {
-    m_workingCopy.iniFile()->WriteString("Botpack.Ladder", "HasBeatenGame",
-                                         menuAllowBossSkinUT->isChecked() ? "True" : "False");
+    playerinfo::WriteBossSkin(*m_workingCopy.iniFile(), menuAllowBossSkinUT->isChecked());
     SetModified(true);
 }
 
 void TfrmMain::menuAutoWeaponSwitchingClick()
 {
-    m_workingCopy.iniFile()->WriteString("Engine.PlayerPawn", "bNeverAutoSwitch",
-                                         menuAutoWeaponSwitching->isChecked() ? "False" : "True");
+    playerinfo::WriteAutoWeaponSwitching(*m_workingCopy.iniFile(), menuAutoWeaponSwitching->isChecked());
     SetModified(true);
 }
