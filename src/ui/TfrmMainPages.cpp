@@ -2,8 +2,7 @@
 // Read Me and FAQs, and the about box.
 
 #include "config/FileIo.h"
-#include "config/HiddenPasswords.h"
-#include "config/IniSyntax.h"
+#include "config/IniExtract.h"
 #include "config/StringList.h"
 #include "config/Text.h"
 #include "config/unitGlobals.h"
@@ -15,16 +14,6 @@
 #include <QTabWidget>
 
 namespace {
-
-constexpr const char* kCrLf = "\r\n";
-
-std::string joinLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + kCrLf;
-    return text;
-}
 
 // The page shows lines; the texts it is built from end them with CR LF.
 QString pageText(const std::string& text)
@@ -73,7 +62,7 @@ void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
         StringList lines;
         lines.LoadFromFile(path);
         memo->clear();
-        memo->setPlainText(pageText(joinLines(lines.lines())));
+        memo->setPlainText(pageText(iniextract::JoinLines(lines.lines())));
     }
 }
 
@@ -173,71 +162,48 @@ void TfrmMain::RefreshIniPage()
         text = PlayerSectionText() + SpeechBindingsText() + MessageBindingsText() + SummonBindingsText() +
                AdminLoginText();
     } else {
-        for (const std::string& line : m_workingCopy.lines()) {
-            text += HideAdminLoginPasswords(line);
-            text += kCrLf;
-        }
+        text = iniextract::WholeFileText(m_workingCopy.lines());
     }
     memoUserINI->setPlainText(pageText(text));
 }
 
 std::string TfrmMain::PlayerSectionText()
 {
-    StringList entries;
-    if (m_workingCopy.isLoaded())
-        m_workingCopy.iniFile()->ReadSectionValues("DefaultPlayer", entries);
-    std::vector<std::string> lines{"[DefaultPlayer]"};
-    lines.insert(lines.end(), entries.begin(), entries.end());
-    lines.emplace_back();
-    lines.emplace_back();
-    return joinLines(lines);
-}
-
-// The [Engine.Input] entries holding word, after the first line given. An
-// entry is shown without any admin login password, and unless the word is
-// the admin login's own it is also tested without it: a password must
-// neither be seen nor decide where its line is listed.
-static std::vector<std::string> inputEntriesHolding(WorkingCopy& copy, const std::string& firstLine,
-                                                    std::string_view word)
-{
-    const bool adminLogin = word == "ADMINLOGIN ";
-    std::vector<std::string> lines{firstLine};
-    if (!copy.isLoaded())
-        return lines;
-    StringList entries;
-    copy.iniFile()->ReadSectionValues(kInputSectionName, entries);
-    for (const std::string& entry : entries) {
-        if (entry.empty() || entry.front() == ';')
-            continue;
-        std::string shown = HideAdminLoginPasswords(entry);
-        if (text::upperCase(adminLogin ? entry : shown).find(word) != std::string::npos)
-            lines.push_back(std::move(shown));
-    }
-    return lines;
+    if (!m_workingCopy.isLoaded())
+        return iniextract::JoinLines({"[DefaultPlayer]", "", ""});
+    return iniextract::PlayerSectionText(*m_workingCopy.iniFile());
 }
 
 std::string TfrmMain::SpeechBindingsText()
 {
-    return joinLines(inputEntriesHolding(m_workingCopy, "[Engine.Input]", "SPEECH"));
+    if (!m_workingCopy.isLoaded())
+        return iniextract::JoinLines({"[Engine.Input]"});
+    return iniextract::SpeechBindingsText(*m_workingCopy.iniFile());
 }
 
 std::string TfrmMain::MessageBindingsText()
 {
-    return joinLines(inputEntriesHolding(m_workingCopy, " ", "SAY "));
+    if (!m_workingCopy.isLoaded())
+        return iniextract::JoinLines({" "});
+    return iniextract::MessageBindingsText(*m_workingCopy.iniFile());
 }
 
 std::string TfrmMain::SummonBindingsText()
 {
-    return joinLines(inputEntriesHolding(m_workingCopy, " ", "SUMMON"));
+    if (!m_workingCopy.isLoaded())
+        return iniextract::JoinLines({" "});
+    return iniextract::SummonBindingsText(*m_workingCopy.iniFile());
 }
 
 std::string TfrmMain::AdminLoginText()
 {
-    std::vector<std::string> lines = inputEntriesHolding(m_workingCopy, " ", "ADMINLOGIN ");
+    const std::vector<std::string> lines = m_workingCopy.isLoaded()
+                                               ? iniextract::AdminLoginLines(*m_workingCopy.iniFile())
+                                               : std::vector<std::string>{" "};
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string& entry = lines[i];
         const std::string key = entry.substr(0, entry.find('='));
         menuAdminLoginWizard->setText(QStringLiteral("Admin Login (") + q(key) + QStringLiteral(")"));
     }
-    return joinLines(lines);
+    return iniextract::JoinLines(lines);
 }
