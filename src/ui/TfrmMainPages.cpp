@@ -2,6 +2,7 @@
 // Read Me and FAQs, and the about box.
 
 #include "config/FileIo.h"
+#include "config/HelpFiles.h"
 #include "config/IniExtract.h"
 #include "config/StringList.h"
 #include "config/Text.h"
@@ -29,22 +30,7 @@ QString pageText(const std::string& text)
 
 void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
 {
-    // An installed program ships its texts apart from the program folder;
-    // the first start copies them in, and the player's copy is kept after.
-    if (m_shippedTextFolder != m_programDirectory &&
-        !fileio::findFileIgnoringCase(m_programDirectory, fileName)) {
-        if (const std::optional<std::string> shipped =
-                fileio::findFileIgnoringCase(m_shippedTextFolder, fileName)) {
-            StringList shippedLines;
-            shippedLines.LoadFromFile(m_shippedTextFolder + *shipped);
-            // The program's own text files end their lines with CR LF,
-            // whatever the shipped ones use.
-            StringList lines;
-            for (const std::string& line : shippedLines)
-                lines.append(line);
-            lines.SaveToFile(m_programDirectory + fileName);
-        }
-    }
+    helpfiles::CopyShippedText(m_shippedTextFolder, m_programDirectory, fileName);
     std::vector<std::string> found;
     FindFilesRecursive(found, m_programDirectory, fileName);
     // The program's own files are found in any letter case (README.TXT too).
