@@ -4,6 +4,7 @@
 #include "config/Error.h"
 #include "config/StringList.h"
 #include "config/WorkingCopy.h"
+#include "config/unitGlobals.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -137,4 +138,42 @@ TEST(VoiceMapFilesTest, NewVoiceMapTakesOnlyRealBindingsOfEngineInput)
     EXPECT_EQ(std::vector<std::string>(input + 1, lines.end()),
               (std::vector<std::string>{"F1=speech 0 1 0   ;Roger", "F3=TeamSay Cover me",
                                         "  F6=summon unreali.titan"}));
+}
+
+// A kind's bindings come from the voice map in place of the working copy's;
+// a map that cannot be read costs the working copy nothing, and what was
+// collected before an error is written all the same.
+TEST(VoiceMapFilesTest, AKindsBindingsAreTakenFromTheVoiceMap)
+{
+    TempDir dir;
+    WorkingCopy copy(dir.path());
+    writeBytes(copy.FileName(), "[Engine.Input]\r\nF1=summon old.Thing\r\nF2=Jump\r\n");
+    copy.open();
+    copy.setLoading(false);
+    const std::string map = dir.file("Voice.MAP");
+    writeBytes(map, "[Engine.Input]\r\nF3=summon new.Thing\r\n");
+    const auto takeSummons = [](const StringList& lines, BindingValues& values) {
+        for (const std::string& line : lines) {
+            if (line.rfind("F", 0) == 0)
+                values.emplace_back(line.substr(0, 2), line.substr(3));
+        }
+    };
+
+    TakeBindingsFromVoiceMap(copy, map, kSummonKindText, takeSummons);
+    EXPECT_EQ(readBytes(copy.FileName()), "[Engine.Input]\r\nF2=Jump\r\nF3=summon new.Thing\r\n");
+
+    EXPECT_THROW(TakeBindingsFromVoiceMap(copy, dir.file("Missing.MAP"), kSummonKindText, takeSummons),
+                 Error);
+    EXPECT_EQ(readBytes(copy.FileName()), "[Engine.Input]\r\nF2=Jump\r\nF3=summon new.Thing\r\n");
+
+    EXPECT_THROW(TakeBindingsFromVoiceMap(copy, map, kSummonKindText,
+                                          [](const StringList&, BindingValues& values) {
+                                              values.emplace_back("F4", "summon first.Thing");
+                                              throw Error("Error: stopped");
+                                          }),
+                 Error);
+    EXPECT_EQ(readBytes(copy.FileName()), "[Engine.Input]\r\nF2=Jump\r\nF4=summon first.Thing\r\n");
+
+    TakeBindingsFromVoiceMap(copy, dir.file("Missing.MAP"), kSummonKindText, takeSummons, true);
+    EXPECT_EQ(readBytes(copy.FileName()), "[Engine.Input]\r\nF2=Jump\r\n") << "a missing map reads as empty";
 }

@@ -105,3 +105,21 @@ void CreateMissingVoiceMapFiles(WorkingCopy& workingCopy, const std::string& pro
         snapshot->SaveToFile(programDirectory + name, fileio::Access::OwnerOnly);
     }
 }
+
+void TakeBindingsFromVoiceMap(
+    WorkingCopy& workingCopy, const std::string& voiceMapPath, std::string_view kindText,
+    const std::function<void(const StringList& lines, BindingValues& values)>& collect,
+    bool missingReadsEmpty)
+{
+    StringList lines;
+    if (!missingReadsEmpty || fileio::fileExists(voiceMapPath))
+        lines.LoadFromFile(voiceMapPath);
+    BindingValues values;
+    try {
+        collect(lines, values);
+    } catch (...) {
+        workingCopy.ReplaceBindingsOfKind(kindText, values);
+        throw;
+    }
+    workingCopy.ReplaceBindingsOfKind(kindText, values);
+}

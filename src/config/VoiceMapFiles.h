@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class StringList;
@@ -33,3 +35,20 @@ StringList NewVoiceMapLines(WorkingCopy& workingCopy);
 // case, all from one snapshot of the working copy.
 void CreateMissingVoiceMapFiles(WorkingCopy& workingCopy, const std::string& programDirectory,
                                 const std::vector<std::string>& voices);
+
+// Key and value of each binding to write, in order.
+using BindingValues = std::vector<std::pair<std::string, std::string>>;
+
+// How a voice pack switch (and a refresh) takes one kind of binding from the
+// voice map file into the working copy: collect picks the kind's bindings
+// from the map's lines, and they replace the working copy's bindings of
+// kindText (as WorkingCopy::ReplaceBindingsOfKind takes it) in one rewrite.
+// The map is read before anything is removed, so a map that cannot be read
+// costs the working copy nothing ("Cannot open file %s"); with
+// missingReadsEmpty a map that does not exist reads as empty. When collect
+// raises, what it collected before is written all the same and the error
+// goes on.
+void TakeBindingsFromVoiceMap(
+    WorkingCopy& workingCopy, const std::string& voiceMapPath, std::string_view kindText,
+    const std::function<void(const StringList& lines, BindingValues& values)>& collect,
+    bool missingReadsEmpty = false);

@@ -7,6 +7,7 @@
 #include "config/IniSyntax.h"
 #include "config/StringList.h"
 #include "config/Text.h"
+#include "config/VoiceMapFiles.h"
 #include "config/unitGlobals.h"
 #include "ui/Latin1.h"
 #include "ui/TfrmMain.h"
@@ -139,17 +140,15 @@ void TfrmMain::RefreshAdminLoginCaption()
     menuAdminLoginWizard->setText(QStringLiteral("Admin Login (not mapped)"));
     if (!m_workingCopy.isLoaded() || !m_voiceMapIni)
         return;
-    // A pack's map file that was never written holds no admin login. The map
-    // is read before anything is removed: one that cannot be read costs the
-    // working copy nothing.
-    StringList lines;
-    const std::string mapPath = m_programDirectory + m_voiceMapName;
-    if (fileio::fileExists(mapPath))
-        lines.LoadFromFile(mapPath);
-    std::vector<std::pair<std::string, std::string>> values;
-    ForEachAdminLoginBinding(lines, [&](const AdminLoginBinding& binding) {
-        menuAdminLoginWizard->setText(QStringLiteral("Admin Login (") + q(binding.key) + QStringLiteral(")"));
-        values.emplace_back(binding.key, binding.command);
-    });
-    m_workingCopy.ReplaceBindingsOfKind(kAdminLoginKindText, values);
+    // A pack's map file that was never written holds no admin login.
+    TakeBindingsFromVoiceMap(
+        m_workingCopy, m_programDirectory + m_voiceMapName, kAdminLoginKindText,
+        [this](const StringList& lines, BindingValues& values) {
+            ForEachAdminLoginBinding(lines, [&](const AdminLoginBinding& binding) {
+                menuAdminLoginWizard->setText(QStringLiteral("Admin Login (") + q(binding.key) +
+                                              QStringLiteral(")"));
+                values.emplace_back(binding.key, binding.command);
+            });
+        },
+        true);
 }

@@ -4,6 +4,7 @@
 #include "config/MessageBindings.h"
 #include "config/StringList.h"
 #include "config/Text.h"
+#include "config/VoiceMapFiles.h"
 #include "config/unitGlobals.h"
 #include "ui/Latin1.h"
 #include "ui/MessagePanel.h"
@@ -45,22 +46,23 @@ void TfrmMain::LoadMessagePanels()
 {
     for (qsizetype i = MessagePanels.size(); i-- > 0;)
         static_cast<TMessagePanel*>(MessagePanels[i])->ResetPanel();
-    StringList lines;
-    lines.LoadFromFile(m_programDirectory + m_voiceMapName);
-
     // The voice map's messages replace the working copy's in one rewrite.
-    std::vector<std::pair<std::string, std::string>> values;
-    ForEachMessageBinding(lines, [&](const MessageBinding& binding) {
-        if (!binding.compound.empty()) {
-            values.emplace_back(binding.key, binding.compound);
-            return;
-        }
-        AddMessagePanel(binding.message, binding.key, binding.teamOnly);
-        values.emplace_back(binding.key, (binding.teamOnly ? "TeamSay " : "Say ") + binding.message);
-    });
-    if (!m_workingCopy.isLoading())
-        m_workingCopy.RemoveBindingsOfKind(kTeamMessageKindText);
-    m_workingCopy.ReplaceBindingsOfKind(kMessageKindText, values);
+    TakeBindingsFromVoiceMap(
+        m_workingCopy, m_programDirectory + m_voiceMapName, kMessageKindText,
+        [this](const StringList& lines, BindingValues& values) {
+            ForEachMessageBinding(lines, [&](const MessageBinding& binding) {
+                if (!binding.compound.empty()) {
+                    values.emplace_back(binding.key, binding.compound);
+                    return;
+                }
+                AddMessagePanel(binding.message, binding.key, binding.teamOnly);
+                values.emplace_back(binding.key, (binding.teamOnly ? "TeamSay " : "Say ") + binding.message);
+            });
+            // Team messages go too, last before the rewrite, as the map's
+            // TeamSay lines come back with it.
+            if (!m_workingCopy.isLoading())
+                m_workingCopy.RemoveBindingsOfKind(kTeamMessageKindText);
+        });
 }
 
 void TfrmMain::RefreshMessagePanels()

@@ -8,6 +8,7 @@
 #include "config/SpeechBindings.h"
 #include "config/StringList.h"
 #include "config/Text.h"
+#include "config/VoiceMapFiles.h"
 #include "config/unitGlobals.h"
 #include "ui/Latin1.h"
 #include "ui/PhrasePanelClass.h"
@@ -271,27 +272,16 @@ void TfrmMain::applySpeechBindingTo(QList<TBinderPanel*>& panels, const SpeechBi
 void TfrmMain::ApplyVoiceMapSpeechBindings()
 {
     ClearSpeechPanels();
-    // The voice map is read before anything is removed: a map that cannot be
-    // read costs the working copy none of its speech bindings.
-    StringList lines;
-    lines.LoadFromFile(m_programDirectory + m_voiceMapName);
-
     // Removing the working copy's speech bindings (after start-up) and
-    // writing the map's is one rewrite of the file. A binding that does not
-    // decode stops the scan; those before it are written all the same.
-    std::vector<std::pair<std::string, std::string>> values;
-    auto writeValues = [&] { m_workingCopy.ReplaceBindingsOfKind(kSpeechKindText, values); };
-    try {
-        ForEachSpeechBinding(lines, [&](const SpeechBinding& binding) {
-            ApplySpeechBindingToPanels(binding.group, binding.phrase, binding.member, binding.key,
-                                       binding.dance);
-            values.emplace_back(binding.key, VoiceMapBindingValue(binding));
-        });
-    } catch (...) {
-        writeValues();
-        throw;
-    }
-    writeValues();
+    // writing the map's is one rewrite of the file.
+    TakeBindingsFromVoiceMap(m_workingCopy, m_programDirectory + m_voiceMapName, kSpeechKindText,
+                             [this](const StringList& lines, BindingValues& values) {
+                                 ForEachSpeechBinding(lines, [&](const SpeechBinding& binding) {
+                                     ApplySpeechBindingToPanels(binding.group, binding.phrase, binding.member,
+                                                                binding.key, binding.dance);
+                                     values.emplace_back(binding.key, VoiceMapBindingValue(binding));
+                                 });
+                             });
 }
 
 void TfrmMain::RefreshSpeechPanelKeys()

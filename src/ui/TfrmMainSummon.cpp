@@ -5,6 +5,7 @@
 #include "config/StringList.h"
 #include "config/SummonBindings.h"
 #include "config/Text.h"
+#include "config/VoiceMapFiles.h"
 #include "config/unitGlobals.h"
 #include "ui/Latin1.h"
 #include "ui/SummonPanel.h"
@@ -251,17 +252,15 @@ void TfrmMain::RefreshSummonBindings()
     ClearSummonKeys();
     if (!m_workingCopy.isLoaded() || !m_voiceMapIni)
         return;
-    // The voice map is read before anything is removed: a map that cannot be
-    // read costs the working copy none of its summon bindings.
-    StringList lines;
-    lines.LoadFromFile(m_programDirectory + m_voiceMapName);
-    std::vector<std::pair<std::string, std::string>> values;
-    ForEachSummonBinding(lines, [&](const SummonBinding& binding) {
-        AssignSummonKey(binding.key, binding.command);
-        // Written whether or not a panel shows it: the binding stays the pack's.
-        values.emplace_back(binding.key, binding.command);
-    });
-    m_workingCopy.ReplaceBindingsOfKind(kSummonKindText, values);
+    TakeBindingsFromVoiceMap(m_workingCopy, m_programDirectory + m_voiceMapName, kSummonKindText,
+                             [this](const StringList& lines, BindingValues& values) {
+                                 ForEachSummonBinding(lines, [&](const SummonBinding& binding) {
+                                     AssignSummonKey(binding.key, binding.command);
+                                     // Written whether or not a panel shows it: the
+                                     // binding stays the pack's.
+                                     values.emplace_back(binding.key, binding.command);
+                                 });
+                             });
 }
 
 void TfrmMain::ClearSummonKeys()
