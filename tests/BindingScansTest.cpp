@@ -96,3 +96,14 @@ TEST(BindingScansTest, AdminLoginLinesWithTheirPasswords)
     });
     EXPECT_EQ(found, (std::vector<std::string>{"F1|adminlogin outside", "F9 |AdminLogin s3cret x"}));
 }
+
+// A password must come back from the files unchanged and stay hidden
+// wherever its line is shown.
+TEST(BindingScansTest, PasswordsTheFilesCanHold)
+{
+    for (const char* kept : {"s3cret", "p\xe4ss w0rd", "a=b", "#!$%&'()*+,-./:<>?@[\\]^_`{}~"})
+        EXPECT_TRUE(PasswordSurvivesTheFiles(kept)) << kept;
+    for (const char* refused : {"a;b", "a|b", "a\"b", "a\tb", "a\x7f", "a\x85", "\x01"})
+        EXPECT_FALSE(PasswordSurvivesTheFiles(refused)) << refused;
+    EXPECT_EQ(AdminLoginCommand("s3cret"), "adminlogin s3cret");
+}

@@ -1,5 +1,7 @@
 #include "TempDir.h"
+#include "config/Error.h"
 #include "config/UserConfiguration.h"
+#include "config/WorkingCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -111,4 +113,26 @@ TEST(UserConfigurationFileTest, TheWriteBackPlanFollowsTheFileOnDisk)
             EXPECT_EQ(readBytes(path), c.lines);
         }
     }
+}
+
+// The working copy holds the player's very bytes, and a file naming no voice
+// gets the default one.
+TEST(UserConfigurationFileTest, TheWorkingCopyIsThePlayersFile)
+{
+    TempDir game;
+    TempDir program;
+    const std::string lf = "[DefaultPlayer]\nName=Ann\nvoice=BotPack.VoiceBoss\n[Engine.Input]\nF1=Jump";
+    writeBytes(game.file("User.ini"), lf);
+    const std::string loaded = userconfig::ReadUserConfiguration(game.file("User.ini"));
+    EXPECT_EQ(loaded, lf);
+    WorkingCopy copy(program.path());
+    EXPECT_EQ(userconfig::MakeWorkingCopy(copy, loaded), "BotPack.VoiceBoss");
+    EXPECT_EQ(readBytes(copy.FileName()), lf);
+    EXPECT_TRUE(copy.isLoaded());
+
+    WorkingCopy other(program.path());
+    EXPECT_EQ(userconfig::MakeWorkingCopy(other, kLoaded), "BotPack.VoiceMaleOne");
+    EXPECT_EQ(other.iniFile()->ReadString("DefaultPlayer", "voice", ""), "BotPack.VoiceMaleOne");
+
+    EXPECT_THROW(userconfig::ReadUserConfiguration(game.file("Missing.ini")), Error);
 }

@@ -17,3 +17,18 @@ void ForEachAdminLoginBinding(const StringList& lines,
         visit({line.substr(0, line.find('=')), std::string(command)});
     }
 }
+
+std::string AdminLoginCommand(const std::string& password)
+{
+    return "adminlogin " + password;
+}
+
+bool PasswordSurvivesTheFiles(std::string_view password)
+{
+    for (const char c : password) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 32 || (code >= 0x7F && code <= 0x9F) || c == ';' || c == '|' || c == '"')
+            return false;
+    }
+    return true;
+}

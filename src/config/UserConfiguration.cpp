@@ -5,6 +5,7 @@
 #include "config/IniFile.h"
 #include "config/IniMerge.h"
 #include "config/IniSyntax.h"
+#include "config/WorkingCopy.h"
 #include "config/unitGlobals.h"
 
 #include <filesystem>
@@ -20,6 +21,25 @@ Validity CheckUserConfiguration(const std::string& path)
     if (!candidate.SectionExists("DefaultPlayer") || !candidate.SectionExists(kInputSectionName))
         return Validity::InvalidFormat;
     return Validity::Valid;
+}
+
+std::string ReadUserConfiguration(const std::string& path)
+{
+    std::string bytes;
+    if (!fileio::readFile(path, bytes))
+        throw Error("Cannot open file " + path);
+    return bytes;
+}
+
+std::string MakeWorkingCopy(WorkingCopy& workingCopy, const std::string& bytesAsLoaded)
+{
+    workingCopy.lines().setText(bytesAsLoaded);
+    workingCopy.SaveLines();
+    workingCopy.open();
+    IniFile& ini = *workingCopy.iniFile();
+    if (ini.ReadString("DefaultPlayer", "voice", "").empty())
+        ini.WriteString("DefaultPlayer", "voice", "BotPack.VoiceMaleOne");
+    return ini.ReadString("DefaultPlayer", "voice", "");
 }
 
 Backup MakeBackupOnce(const std::string& path, const std::string& bytesAsLoaded)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class WorkingCopy;
+
 // The player's user configuration file (User.ini) without the window: the
 // check before it is loaded, its one-time backup, and the update's
 // write-back, planned first and committed after the player's answers.
@@ -19,6 +21,15 @@ enum class Validity
 };
 
 Validity CheckUserConfiguration(const std::string& path);
+
+// The file's bytes as loaded: the update compares the file on disk with them,
+// and they are the base of a merge. Raises "Cannot open file %s".
+std::string ReadUserConfiguration(const std::string& path);
+
+// Makes the working copy from the bytes as loaded (every line keeps its
+// bytes, line end included) and opens its INI view. A file that names no
+// voice gets the default one; gives the voice.
+std::string MakeWorkingCopy(WorkingCopy& workingCopy, const std::string& bytesAsLoaded);
 
 // Makes the backup "backup-" + the file's name beside the file, once: the
 // very bytes as loaded, open to whom the file itself is (it may hold the

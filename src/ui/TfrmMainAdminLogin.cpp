@@ -16,7 +16,8 @@
 
 namespace {
 
-const std::string kAdminLoginMapping = "adminlogin ";
+// What the removal of other keys bound alike looks for: any admin login.
+const std::string kAdminLoginMapping = AdminLoginCommand("");
 
 // Trimmed as the program trims every text: characters 0 to 32 at both ends.
 QString trimmedPassword(const QString& text)
@@ -30,21 +31,11 @@ QString trimmedPassword(const QString& text)
     return text.mid(from, to - from);
 }
 
-// Whether the password comes back unchanged from the working copy, the voice
-// map files and User.ini, and stays hidden wherever its line is shown. The
-// files are single-byte text; ";" starts the comment that the caption
-// refresh cuts off; "|" separates the game's commands; a double quote ends
-// the part of a line that is hidden as the password; a control character
-// would break or change the line.
+// The files are single-byte text: a character beyond it would come back
+// as "?".
 bool survivesTheFiles(const QString& password)
 {
-    for (const QChar c : password) {
-        const char16_t code = c.unicode();
-        if (code > 0xFF || code < 32 || (code >= 0x7F && code <= 0x9F) || code == u';' || code == u'|' ||
-            code == u'"')
-            return false;
-    }
-    return true;
+    return fitsLatin1(password) && PasswordSurvivesTheFiles(latin1(password));
 }
 
 // The password step: asked, checked and asked a second time without being
@@ -117,7 +108,7 @@ void TfrmMain::menuAdminLoginWizardClick()
             break;
     }
 
-    const std::string command = kAdminLoginMapping + *password;
+    const std::string command = AdminLoginCommand(*password);
     BindingFiles files(workingCopy, *m_voiceMapIni);
     files.RemoveMapping(key, kAdminLoginMapping);
     files.Bind(key, command);

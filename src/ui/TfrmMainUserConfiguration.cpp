@@ -28,7 +28,6 @@
 namespace {
 
 const std::string kDefaultPlayer = "DefaultPlayer";
-const std::string kDefaultVoice = "BotPack.VoiceMaleOne";
 
 void setBold(QWidget* widget, bool bold)
 {
@@ -113,11 +112,7 @@ void TfrmMain::loadValidatedUserConfiguration(const std::string& path)
 
     // The file's bytes as loaded are kept: the update button compares the
     // file on disk with them, and they are the base of a merge.
-    std::string loaded;
-    if (!fileio::readFile(path, loaded))
-        throw Error("Cannot open file " + path);
-    m_workingCopy.lines().setText(loaded);
-    m_userIniAsLoaded = std::move(loaded);
+    m_userIniAsLoaded = userconfig::ReadUserConfiguration(path);
 
     // The backup is the player's only copy of the original file.
     const userconfig::Backup backup = userconfig::MakeBackupOnce(path, m_userIniAsLoaded);
@@ -129,13 +124,8 @@ void TfrmMain::loadValidatedUserConfiguration(const std::string& path)
                            "backed-up as:\n\r") +
                 qPath(folder + kPathSeparator + backup.fileName));
 
-    SaveLines(); // the file's very bytes: the line list writes back what it read
-    m_workingCopy.open();
-    IniFile& ini = *m_workingCopy.iniFile();
-    if (ini.ReadString(kDefaultPlayer, "voice", "").empty())
-        ini.WriteString(kDefaultPlayer, "voice", kDefaultVoice);
-    OpenVoiceMapFile(ini.ReadString(kDefaultPlayer, "voice", "") + ".MAP");
-    ShowPlayerName(ini);
+    OpenVoiceMapFile(userconfig::MakeWorkingCopy(m_workingCopy, m_userIniAsLoaded) + ".MAP");
+    ShowPlayerName(*m_workingCopy.iniFile());
     SetModified(false);
     ClearSpeechAndMessagePanels();
     restoreViewIniPage();
