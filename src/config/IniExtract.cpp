@@ -35,7 +35,7 @@ std::string WholeFileText(const StringList& lines)
 std::string PlayerSectionText(const IniFile& workingCopy)
 {
     StringList entries;
-    workingCopy.ReadSectionValues("DefaultPlayer", entries);
+    workingCopy.ReadSectionValues(kDefaultPlayerSection, entries);
     std::vector<std::string> lines{"[DefaultPlayer]"};
     lines.insert(lines.end(), entries.begin(), entries.end());
     lines.emplace_back();

@@ -20,3 +20,6 @@ inline bool SectionHeaderName(std::string_view line, std::string_view& name)
 inline constexpr std::string_view kInputSection = "Engine.Input";
 // The same name for the INI views, which take sections as strings.
 inline const std::string kInputSectionName{kInputSection};
+
+// The player's section: name, team and voice.
+inline const std::string kDefaultPlayerSection = "DefaultPlayer";

@@ -1,6 +1,7 @@
 #include "config/PlayerInfo.h"
 
 #include "config/IniFile.h"
+#include "config/IniSyntax.h"
 #include "config/Text.h"
 #include "config/WorkingCopy.h"
 
@@ -8,21 +9,15 @@
 
 namespace playerinfo {
 
-namespace {
-
-const std::string kDefaultPlayer = "DefaultPlayer";
-
-} // namespace
-
 std::string ReadPlayerName(const IniFile& file)
 {
-    return file.ReadString(kDefaultPlayer, "Name", "");
+    return file.ReadString(kDefaultPlayerSection, "Name", "");
 }
 
 int ReadTeamIndex(const IniFile& workingCopy)
 {
     long long team = 0;
-    const std::string value = workingCopy.ReadString(kDefaultPlayer, "team", "");
+    const std::string value = workingCopy.ReadString(kDefaultPlayerSection, "team", "");
     if (!text::parseDecimal(value, team) || team < INT_MIN || team > INT_MAX)
         return 0;
     return static_cast<int>(team);
@@ -30,13 +25,13 @@ int ReadTeamIndex(const IniFile& workingCopy)
 
 int ReadTeamSelection(const IniFile& workingCopy)
 {
-    const int team = workingCopy.ReadInteger(kDefaultPlayer, "team", -1);
+    const int team = workingCopy.ReadInteger(kDefaultPlayerSection, "team", -1);
     return team >= 0 && team <= 4 ? team : -1;
 }
 
 int FindVoicePackIndex(const IniFile& workingCopy, const std::vector<std::string>& voices)
 {
-    const std::string voice = workingCopy.ReadString(kDefaultPlayer, "voice", "");
+    const std::string voice = workingCopy.ReadString(kDefaultPlayerSection, "voice", "");
     for (size_t i = 0; i < voices.size(); ++i) {
         if (voices[i] == voice)
             return static_cast<int>(i);
@@ -46,23 +41,23 @@ int FindVoicePackIndex(const IniFile& workingCopy, const std::vector<std::string
 
 void WritePlayerInfo(IniFile& workingCopy, IniFile* voiceMap, const std::string& name, int team)
 {
-    workingCopy.WriteStrings(kDefaultPlayer,
+    workingCopy.WriteStrings(kDefaultPlayerSection,
                              {{"Name", name}, {"team", std::to_string(team >= 0 ? team : 255)}});
     if (voiceMap)
-        voiceMap->WriteString(kDefaultPlayer, "Name", name);
+        voiceMap->WriteString(kDefaultPlayerSection, "Name", name);
 }
 
 void WriteVoiceSelection(WorkingCopy& workingCopy, const std::string& voice, const std::string& name)
 {
     IniFile& ini = *workingCopy.iniFile();
-    if (!ini.SectionExists(kDefaultPlayer)) {
+    if (!ini.SectionExists(kDefaultPlayerSection)) {
         workingCopy.lines().insert(0, "[DefaultPlayer]");
         workingCopy.lines().insert(1, " ");
         workingCopy.SaveLines();
         ini.UpdateFile();
-        ini.WriteString(kDefaultPlayer, "Name", name);
+        ini.WriteString(kDefaultPlayerSection, "Name", name);
     }
-    ini.WriteString(kDefaultPlayer, "voice", voice);
+    ini.WriteString(kDefaultPlayerSection, "voice", voice);
 }
 
 GameOptions ReadGameOptions(const IniFile& workingCopy)

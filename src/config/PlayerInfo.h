@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class IniFile;
@@ -10,6 +11,10 @@ class WorkingCopy;
 // file: [DefaultPlayer] Name, team and voice, [Botpack.Ladder]
 // HasBeatenGame and [Engine.PlayerPawn] bNeverAutoSwitch.
 namespace playerinfo {
+
+// The voice a file that names none, or a voice control file with a voice no
+// file can be named after, gets.
+inline constexpr std::string_view kDefaultVoice = "BotPack.VoiceMaleOne";
 
 // The [DefaultPlayer] Name of a working copy or a voice map file.
 std::string ReadPlayerName(const IniFile& file);

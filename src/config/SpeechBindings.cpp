@@ -19,6 +19,16 @@ std::string withDance(std::string value, int dance)
 
 } // namespace
 
+SpeechIndicators DecodeSpeechIndicators(std::string_view lineOrValue)
+{
+    const std::string token = SpeechTokenOfLine(lineOrValue);
+    SpeechIndicators indicators;
+    indicators.group = DecodeGroupIndicator(token);
+    indicators.phrase = DecodePhraseIndicator(token);
+    indicators.member = DecodeTeamMemberIndicator(token);
+    return indicators;
+}
+
 void ForEachSpeechBinding(const StringList& lines, const std::function<void(const SpeechBinding&)>& visit)
 {
     iniparser::BindingLineTracker tracker;
@@ -27,10 +37,10 @@ void ForEachSpeechBinding(const StringList& lines, const std::function<void(cons
             continue;
         SpeechBinding binding;
         binding.key = line.substr(0, line.find('='));
-        const std::string token = SpeechTokenOfLine(line);
-        binding.group = DecodeGroupIndicator(token);
-        binding.phrase = DecodePhraseIndicator(token);
-        binding.member = DecodeTeamMemberIndicator(token);
+        const SpeechIndicators indicators = DecodeSpeechIndicators(line);
+        binding.group = indicators.group;
+        binding.phrase = indicators.phrase;
+        binding.member = indicators.member;
         const size_t semicolon = line.find(';');
         binding.caption = semicolon == std::string::npos ? line : line.substr(semicolon + 1);
         binding.dance = VictoryDanceOfLine(line);

@@ -2,12 +2,26 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class StringList;
 
 // Speech bindings as the program writes and reads them: the values a phrase
 // panel writes, and the bindings a line scan finds in a working copy or a
 // voice map file.
+
+// The three indicators of the speech command in a binding line or value.
+struct SpeechIndicators
+{
+    int group = 0;
+    int phrase = 0;
+    int member = 0;
+};
+
+// Decodes the indicators as every scan of the files reads them back: from
+// the command's token (SpeechTokenOfLine), group, phrase and team member in
+// that order. Raises the first decoder's error.
+SpeechIndicators DecodeSpeechIndicators(std::string_view lineOrValue);
 
 // One speech binding found by a scan.
 struct SpeechBinding

@@ -5,6 +5,7 @@
 #include "config/IniFile.h"
 #include "config/IniMerge.h"
 #include "config/IniSyntax.h"
+#include "config/PlayerInfo.h"
 #include "config/WorkingCopy.h"
 #include "config/unitGlobals.h"
 
@@ -18,7 +19,7 @@ Validity CheckUserConfiguration(const std::string& path)
     if (!fileio::fileExists(path))
         return Validity::Missing;
     const IniFile candidate(path);
-    if (!candidate.SectionExists("DefaultPlayer") || !candidate.SectionExists(kInputSectionName))
+    if (!candidate.SectionExists(kDefaultPlayerSection) || !candidate.SectionExists(kInputSectionName))
         return Validity::InvalidFormat;
     return Validity::Valid;
 }
@@ -37,9 +38,9 @@ std::string MakeWorkingCopy(WorkingCopy& workingCopy, const std::string& bytesAs
     workingCopy.SaveLines();
     workingCopy.open();
     IniFile& ini = *workingCopy.iniFile();
-    if (ini.ReadString("DefaultPlayer", "voice", "").empty())
-        ini.WriteString("DefaultPlayer", "voice", "BotPack.VoiceMaleOne");
-    return ini.ReadString("DefaultPlayer", "voice", "");
+    if (ini.ReadString(kDefaultPlayerSection, "voice", "").empty())
+        ini.WriteString(kDefaultPlayerSection, "voice", std::string(playerinfo::kDefaultVoice));
+    return ini.ReadString(kDefaultPlayerSection, "voice", "");
 }
 
 Backup MakeBackupOnce(const std::string& path, const std::string& bytesAsLoaded)

@@ -223,10 +223,7 @@ void TPhrasePanel::writeSpeechBinding(const std::string& value)
 {
     // Nothing is written that the scans of the files could not read back:
     // such a value would stop every later voice pack switch.
-    const std::string token = SpeechTokenOfLine(value);
-    DecodeGroupIndicator(token);
-    DecodePhraseIndicator(token);
-    DecodeTeamMemberIndicator(token);
+    DecodeSpeechIndicators(value);
     bindingFiles().Bind(BoundKey, value);
     if (IsCTFBinding(GroupIndicator, PhraseIndicator))
         MainWindow->PropagateCTFBinding(BoundKey, value);

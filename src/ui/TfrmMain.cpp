@@ -1,5 +1,6 @@
 #include "ui/TfrmMain.h"
 
+#include "config/IniSyntax.h"
 #include "platform/Paths.h"
 #include "ui/Latin1.h"
 #include "ui/PhrasePanelClass.h"
@@ -595,7 +596,7 @@ void TfrmMain::FormShow()
     cbVoicePacksChange();
     setNameBoxText(q(name));
     if (m_voiceMapIni)
-        m_voiceMapIni->WriteString("DefaultPlayer", "Name", latin1(editUserName->text()));
+        m_voiceMapIni->WriteString(kDefaultPlayerSection, "Name", latin1(editUserName->text()));
     const int team = ReadTeamIndex();
     cbTeamSelection->setCurrentIndex(team >= 0 && team <= 4 ? team : -1);
     m_workingCopy.setLoading(false);

@@ -273,6 +273,8 @@ private:
     void ensureSpeechPageBuilt(int group);
     void applySpeechBindingTo(QList<TBinderPanel*>& panels, const SpeechBinding& binding);
     std::vector<std::string> voiceMapFiles() const;
+    // The voice of every catalogued pack, in the catalogue's order.
+    std::vector<std::string> packVoices() const;
     void setAutoConnectAddress(const QString& address);
 
     void setNameBoxText(const QString& name);

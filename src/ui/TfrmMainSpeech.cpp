@@ -67,13 +67,6 @@ void TfrmMain::BuildSpeechPages()
 
 namespace {
 
-struct PhraseCommand
-{
-    int group = 0;
-    int phrase = 0;
-    int member = 0;
-};
-
 struct SpeechCategory
 {
     const char* section; // as the voice control file names it
@@ -104,20 +97,16 @@ bool offersRecipient(const TVoiceBaseClass& pack, const SpeechCategory& category
     return category.botDirect && (pack.*category.botDirect)(position) == "1";
 }
 
-// The indicators of an entry's command, checked as a panel will use them:
-// the command decodes whole as the scans of the files read it back, and a
-// recipient fits the list an orders panel offers. Raises the decoder's or
-// the recipient's error.
-PhraseCommand decodeEntry(const TVoiceBaseClass& pack, const SpeechCategory& category, int position)
+// An entry's command checked as its panel will use it: it decodes whole as
+// the scans of the files read it back, and a recipient fits the list an
+// orders panel offers. Gives the recipient; raises the decoder's or the
+// recipient's error, and then the entry gets no panel.
+int checkedRecipient(const TVoiceBaseClass& pack, const SpeechCategory& category, int position)
 {
-    const std::string token = SpeechTokenOfLine((pack.*category.mapping)(position));
-    PhraseCommand decoded;
-    decoded.group = DecodeGroupIndicator(token);
-    decoded.phrase = DecodePhraseIndicator(token);
-    decoded.member = DecodeTeamMemberIndicator(token);
+    const int member = DecodeSpeechIndicators((pack.*category.mapping)(position)).member;
     if (offersRecipient(pack, category, position))
-        CheckRecipient(decoded.member);
-    return decoded;
+        CheckRecipient(member);
+    return member;
 }
 
 // Whether the page of group has an orders panel for phrase.
@@ -131,6 +120,8 @@ bool hasRecipientPanel(const TVoiceBaseClass& pack, int group, int phrase)
         if (!offersRecipient(pack, category, i))
             continue;
         try {
+            // Matched as the panel's PhraseIndicator is set, once it has one.
+            checkedRecipient(pack, category, i);
             if (DecodePhraseIndicator((pack.*category.mapping)(i)) == phrase)
                 return true;
         } catch (const std::exception&) {
@@ -172,9 +163,9 @@ void TfrmMain::ensureSpeechPageBuilt(int group)
     const int count = (pack.*category.count)();
     for (int i = 0; i < count; ++i) {
         const std::string command = (pack.*category.mapping)(i);
-        PhraseCommand decoded;
+        int recipient = -1;
         try {
-            decoded = decodeEntry(pack, category, i);
+            recipient = checkedRecipient(pack, category, i);
         } catch (const std::exception& e) {
             const std::vector<int>& entries = pack.*category.entries;
             const int entry = static_cast<size_t>(i) < entries.size() ? entries[static_cast<size_t>(i)] : i;
@@ -187,7 +178,7 @@ void TfrmMain::ensureSpeechPageBuilt(int group)
                                             : new TPhrasePanel(*this, workingCopy, voiceMap, content);
         panel->SetPhraseText((pack.*category.phrase)(i));
         if (withRecipient)
-            static_cast<TOrdersPhrasePanel*>(panel)->SetRecipient(decoded.member);
+            static_cast<TOrdersPhrasePanel*>(panel)->SetRecipient(recipient);
         panel->SetMapping(command);
         panels.append(panel);
         addToPage(page, panel);
@@ -320,11 +311,16 @@ void TfrmMain::RefreshAfterKeyCleared()
 
 std::vector<std::string> TfrmMain::voiceMapFiles() const
 {
+    return ExistingVoiceMapFiles(m_programDirectory, packVoices());
+}
+
+std::vector<std::string> TfrmMain::packVoices() const
+{
     std::vector<std::string> voices;
     voices.reserve(VoicePackList.size());
     for (const auto& pack : VoicePackList)
         voices.push_back(pack->Voice);
-    return ExistingVoiceMapFiles(m_programDirectory, voices);
+    return voices;
 }
 
 void TfrmMain::PropagateCTFBinding(const std::string& key, const std::string& mapping)

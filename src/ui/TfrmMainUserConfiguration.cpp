@@ -4,6 +4,7 @@
 
 #include "config/Error.h"
 #include "config/FileIo.h"
+#include "config/IniSyntax.h"
 #include "config/PlayerInfo.h"
 #include "config/Text.h"
 #include "config/UserConfiguration.h"
@@ -26,8 +27,6 @@
 #include <QTabWidget>
 
 namespace {
-
-const std::string kDefaultPlayer = "DefaultPlayer";
 
 void setBold(QWidget* widget, bool bold)
 {
@@ -336,9 +335,9 @@ void TfrmMain::miOpenUserINIClick()
     cbVoicePacks->setCurrentIndex(FindVoicePackIndex());
     cbVoicePacksChange();
     setNameBoxText(q(name));
-    m_workingCopy.iniFile()->WriteString(kDefaultPlayer, "Name", name);
+    m_workingCopy.iniFile()->WriteString(kDefaultPlayerSection, "Name", name);
     if (m_voiceMapIni)
-        m_voiceMapIni->WriteString(kDefaultPlayer, "Name", name);
+        m_voiceMapIni->WriteString(kDefaultPlayerSection, "Name", name);
     ReloadLines();
     SetModified(false);
 }
@@ -361,11 +360,7 @@ void TfrmMain::OpenVoiceMapFile(const std::string& name)
 
 void TfrmMain::CreateMissingVoiceMapFiles()
 {
-    std::vector<std::string> voices;
-    voices.reserve(VoicePackList.size());
-    for (const auto& pack : VoicePackList)
-        voices.push_back(pack->Voice);
-    ::CreateMissingVoiceMapFiles(m_workingCopy, m_programDirectory, voices);
+    ::CreateMissingVoiceMapFiles(m_workingCopy, m_programDirectory, packVoices());
 }
 
 void TfrmMain::cbVoicePacksChange()
@@ -399,11 +394,7 @@ int TfrmMain::FindVoicePackIndex() const
 {
     if (!m_workingCopy.isLoaded())
         return -1;
-    std::vector<std::string> voices;
-    voices.reserve(VoicePackList.size());
-    for (const auto& pack : VoicePackList)
-        voices.push_back(pack->Voice);
-    return playerinfo::FindVoicePackIndex(*m_workingCopy.iniFile(), voices);
+    return playerinfo::FindVoicePackIndex(*m_workingCopy.iniFile(), packVoices());
 }
 
 std::string TfrmMain::ReadPlayerName() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/PlayerInfo.h"
 #include "voice/VoicePackCatalogue.h"
 
 #include <string>
@@ -8,7 +9,7 @@
 class ControlFileDialogs;
 
 // The voice given to a pack whose control file names none it can use.
-inline constexpr std::string_view kDefaultVoice = "BotPack.VoiceMaleOne";
+using playerinfo::kDefaultVoice;
 
 // Reads every voice control file ("*.vc", any letter case) in programDirectory
 // and below it, in search order, then those in otherFolder and below it
