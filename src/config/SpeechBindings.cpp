@@ -1,5 +1,6 @@
 #include "config/SpeechBindings.h"
 
+#include "config/Error.h"
 #include "config/IniParser.h"
 #include "config/StringList.h"
 #include "config/Text.h"
@@ -18,6 +19,12 @@ std::string withDance(std::string value, int dance)
 }
 
 } // namespace
+
+void CheckRecipient(int recipient)
+{
+    if (recipient > 31)
+        throw Error("Invalid Team Member Selection Value: " + text::toString(recipient));
+}
 
 SpeechIndicators DecodeSpeechIndicators(std::string_view lineOrValue)
 {

@@ -23,6 +23,10 @@ struct SpeechIndicators
 // that order. Raises the first decoder's error.
 SpeechIndicators DecodeSpeechIndicators(std::string_view lineOrValue);
 
+// Raises the error of a recipient beyond those an orders panel offers (team
+// member 32 is the last).
+void CheckRecipient(int recipient);
+
 // One speech binding found by a scan.
 struct SpeechBinding
 {

@@ -276,12 +276,6 @@ void TOrdersPhrasePanel::SetMapping(const std::string& command)
     Recipient = DecodeTeamMemberIndicator(command);
 }
 
-void CheckRecipient(int recipient)
-{
-    if (recipient > 31)
-        throw Error("Invalid Team Member Selection Value: " + text::toString(recipient));
-}
-
 void TOrdersPhrasePanel::SetRecipient(int recipient)
 {
     CheckRecipient(recipient);

@@ -106,10 +106,6 @@ private:
     std::string m_phraseText;
 };
 
-// Raises the error of a recipient beyond those an orders panel offers (team
-// member 32 is the last).
-void CheckRecipient(int recipient);
-
 // An order to team mates: a phrase panel with a choice of recipient.
 class TOrdersPhrasePanel : public TPhrasePanel
 {

@@ -13,6 +13,7 @@
 #include "ui/Latin1.h"
 #include "ui/PhrasePanelClass.h"
 #include "ui/TfrmMain.h"
+#include "voice/SpeechPageEntries.h"
 #include "voice/TVoicePackClass.h"
 
 #include <QAction>
@@ -21,9 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kOrdersGroup = 2;
-constexpr int kMiscGroup = 4;
 
 // Adds a panel at the end of a page: panels stack from the top in the order
 // they were made.
@@ -65,90 +63,19 @@ void TfrmMain::BuildSpeechPages()
     ensureSpeechPageBuilt(0);
 }
 
-namespace {
-
-struct SpeechCategory
-{
-    const char* section; // as the voice control file names it
-    int (TVoiceBaseClass::*count)() const;
-    std::string (TVoiceBaseClass::*phrase)(int) const;
-    std::string (TVoiceBaseClass::*mapping)(int) const;
-    std::string (TVoiceBaseClass::*botDirect)(int) const;
-    std::vector<int> TVoiceBaseClass::*entries;
-};
-
-// By group: acknowledge, friendly fire, orders, taunts, misc.
-const SpeechCategory kSpeechCategories[] = {
-    {"acknowledge", &TVoiceBaseClass::GetAcknowledgeCount, &TVoiceBaseClass::GetAcknowledgePhrase,
-     &TVoiceBaseClass::GetAcknowledgeMapping, nullptr, &TVoiceBaseClass::AcknowledgeEntries},
-    {"friendly fire", &TVoiceBaseClass::GetFriendlyFireCount, &TVoiceBaseClass::GetFriendlyFirePhrase,
-     &TVoiceBaseClass::GetFriendlyFireMapping, nullptr, &TVoiceBaseClass::FriendlyFireEntries},
-    {"orders", &TVoiceBaseClass::GetOrdersCount, &TVoiceBaseClass::GetOrdersPhrase,
-     &TVoiceBaseClass::GetOrdersMapping, &TVoiceBaseClass::GetOrdersBotDirect,
-     &TVoiceBaseClass::OrdersEntries},
-    {"taunts", &TVoiceBaseClass::GetTauntCount, &TVoiceBaseClass::GetTauntPhrase,
-     &TVoiceBaseClass::GetTauntMapping, nullptr, &TVoiceBaseClass::TauntEntries},
-    {"misc", &TVoiceBaseClass::GetMiscCount, &TVoiceBaseClass::GetMiscPhrase,
-     &TVoiceBaseClass::GetMiscMapping, &TVoiceBaseClass::GetMiscBotDirect, &TVoiceBaseClass::MiscEntries},
-};
-
-bool offersRecipient(const TVoiceBaseClass& pack, const SpeechCategory& category, int position)
-{
-    return category.botDirect && (pack.*category.botDirect)(position) == "1";
-}
-
-// An entry's command checked as its panel will use it: it decodes whole as
-// the scans of the files read it back, and a recipient fits the list an
-// orders panel offers. Gives the recipient; raises the decoder's or the
-// recipient's error, and then the entry gets no panel.
-int checkedRecipient(const TVoiceBaseClass& pack, const SpeechCategory& category, int position)
-{
-    const int member = DecodeSpeechIndicators((pack.*category.mapping)(position)).member;
-    if (offersRecipient(pack, category, position))
-        CheckRecipient(member);
-    return member;
-}
-
-// Whether the page of group has an orders panel for phrase.
-bool hasRecipientPanel(const TVoiceBaseClass& pack, int group, int phrase)
-{
-    if (group < 0 || group > kMiscGroup)
-        return false;
-    const SpeechCategory& category = kSpeechCategories[group];
-    const int count = (pack.*category.count)();
-    for (int i = 0; i < count; ++i) {
-        if (!offersRecipient(pack, category, i))
-            continue;
-        try {
-            // Matched as the panel's PhraseIndicator is set, once it has one.
-            checkedRecipient(pack, category, i);
-            if (DecodePhraseIndicator((pack.*category.mapping)(i)) == phrase)
-                return true;
-        } catch (const std::exception&) {
-            // An entry that does not decode has no panel.
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 void TfrmMain::CheckVoiceMapSpeechBindings(const TVoiceBaseClass& pack)
 {
     StringList lines;
     lines.LoadFromFile(m_programDirectory + m_voiceMapName);
-    ForEachSpeechBinding(lines, [&pack](const SpeechBinding& binding) {
-        if (hasRecipientPanel(pack, binding.group, binding.phrase))
-            CheckRecipient(binding.member);
-    });
+    ::CheckVoiceMapSpeechBindings(pack, lines);
 }
 
 void TfrmMain::ensureSpeechPageBuilt(int group)
 {
-    if (m_speechPack < 0 || group < 0 || group > kMiscGroup || m_speechPageBuilt[static_cast<size_t>(group)])
+    if (m_speechPack < 0 || group < 0 || group >= kSpeechGroupCount ||
+        m_speechPageBuilt[static_cast<size_t>(group)])
         return;
     const TVoicePackClass& pack = *VoicePackList[static_cast<size_t>(m_speechPack)];
-    const SpeechCategory& category = kSpeechCategories[group];
     QScrollArea* const pages[] = {sbAcknowledge, sbFriendlyFire, sbOrders, sbTaunts, sbMisc};
     QScrollArea* page = pages[group];
     QList<TBinderPanel*>& panels = *speechPanels(group);
@@ -156,30 +83,17 @@ void TfrmMain::ensureSpeechPageBuilt(int group)
     IniFile& voiceMap = *m_voiceMapIni;
     QWidget* content = page->widget();
 
-    // An entry whose command does not decode gets no panel: binding it would
-    // write a value that stops every later voice pack switch. The page is
-    // built from the others and the player told which entries were left out.
-    std::string leftOut;
-    const int count = (pack.*category.count)();
-    for (int i = 0; i < count; ++i) {
-        const std::string command = (pack.*category.mapping)(i);
-        int recipient = -1;
-        try {
-            recipient = checkedRecipient(pack, category, i);
-        } catch (const std::exception& e) {
-            const std::vector<int>& entries = pack.*category.entries;
-            const int entry = static_cast<size_t>(i) < entries.size() ? entries[static_cast<size_t>(i)] : i;
-            leftOut += "\n\r\n\rmap" + text::toString(entry) + " of [" + category.section + "] (\"" +
-                       (pack.*category.phrase)(i) + "\"): " + e.what();
-            continue;
-        }
-        const bool withRecipient = offersRecipient(pack, category, i);
-        TPhrasePanel* panel = withRecipient ? new TOrdersPhrasePanel(*this, workingCopy, voiceMap, content)
-                                            : new TPhrasePanel(*this, workingCopy, voiceMap, content);
-        panel->SetPhraseText((pack.*category.phrase)(i));
-        if (withRecipient)
-            static_cast<TOrdersPhrasePanel*>(panel)->SetRecipient(recipient);
-        panel->SetMapping(command);
+    // The page is built from the entries that decode; the player is told
+    // which were left out.
+    const SpeechPageEntries entries = ReadSpeechPageEntries(pack, group);
+    for (const SpeechPageEntry& entry : entries.entries) {
+        TPhrasePanel* panel = entry.withRecipient
+                                  ? new TOrdersPhrasePanel(*this, workingCopy, voiceMap, content)
+                                  : new TPhrasePanel(*this, workingCopy, voiceMap, content);
+        panel->SetPhraseText(entry.phrase);
+        if (entry.withRecipient)
+            static_cast<TOrdersPhrasePanel*>(panel)->SetRecipient(entry.recipient);
+        panel->SetMapping(entry.command);
         panels.append(panel);
         addToPage(page, panel);
     }
@@ -198,15 +112,13 @@ void TfrmMain::ensureSpeechPageBuilt(int group)
                 firstError = e.what();
         }
     }
-    if (!leftOut.empty()) {
+    if (!entries.leftOut.empty()) {
         // Told, not raised: the page stands, and a switch that built it goes on.
         const size_t control = static_cast<size_t>(m_speechPack);
-        m_dialogs.showMessage(
-            Dialogs::MessageKind::Error,
-            q("These entries of the voice pack are not speech commands that can be bound, and were left off "
-              "the page:" +
-              leftOut + "\n\r\n\rCheck control file: " +
-              (control < ControlFileList.size() ? ControlFileList[control] : std::string())));
+        m_dialogs.showMessage(Dialogs::MessageKind::Error,
+                              q(LeftOutEntriesMessage(entries.leftOut, control < ControlFileList.size()
+                                                                           ? ControlFileList[control]
+                                                                           : std::string())));
     }
     if (!firstError.empty())
         throw Error(firstError);
@@ -215,7 +127,7 @@ void TfrmMain::ensureSpeechPageBuilt(int group)
 void TfrmMain::ClearSpeechPanels()
 {
     m_speechBindingsShown.clear();
-    for (int group = 0; group <= kMiscGroup; ++group) {
+    for (int group = 0; group < kSpeechGroupCount; ++group) {
         for (TBinderPanel* panel : *speechPanels(group)) {
             auto* phrasePanel = static_cast<TPhrasePanel*>(panel);
             phrasePanel->SetKey("");
