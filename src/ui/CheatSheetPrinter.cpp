@@ -1,15 +1,22 @@
 #include "ui/CheatSheetPrinter.h"
 
 #include "config/Error.h"
+#include "config/FileIo.h"
 #include "ui/KeyboardPicturePainter.h"
 #include "ui/Latin1.h"
+#ifndef _WIN32
+#include "ui/CupsPrintJob.h"
+#endif
 
 #include <QBuffer>
 #include <QFont>
+#include <QLocale>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextOption>
 
 namespace {
@@ -22,6 +29,18 @@ std::string failureText(const QPrinter& printer)
         return "Cannot create file " + localPath(printer.outputFileName());
     return "Unable to print to " + latin1(printer.printerName());
 }
+
+// A saved sheet's pages: the paper of the player's locale, with the margins
+// an office printer would leave.
+QPageLayout pdfPageLayout()
+{
+    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+}
+
+// A PDF's pixels only place the text: as fine as Qt's own PDF printer.
+constexpr int kPdfResolution = 1200;
 
 } // namespace
 
@@ -144,4 +163,49 @@ QByteArray cheatSheetPdf(const QPageLayout& pageLayout, int resolution, const st
             throw Error(failureText);
     }
     return buffer.data();
+}
+
+std::unique_ptr<QPrinter> systemDefaultPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+std::string noPrinterText()
+{
+    return QPrinterInfo::availablePrinterNames().isEmpty()
+               ? "No printer is installed, so the cheat sheet cannot be printed.\n\r\n\r"
+                 "To keep it, choose \"Save Cheat Sheet as PDF...\" in the File menu."
+               : "No default printer is set, so the cheat sheet cannot be printed.\n\r\n\r"
+                 "Choose a default printer in the system's printer settings, or choose "
+                 "\"Save Cheat Sheet as PDF...\" in the File menu.";
+}
+
+void printCheatSheetJob(QPrinter& printer, const std::vector<std::string>& lines, const QFont& font,
+                        const KeyboardPicture* picture)
+{
+#ifndef _WIN32
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        // The printer's own paper and margins, but the job made whole first
+        // and handed to CUPS by hand, to hear whether it took it.
+        const QByteArray pdf = cheatSheetPdf(printer.pageLayout(), kPdfResolution, lines, font, picture,
+                                             "Unable to print to " + latin1(printer.printerName()));
+        submitCupsPdfJob(printer.printerName(), pdf, kCheatSheetJobTitle);
+        return;
+    }
+#endif
+    printCheatSheet(printer, lines, font, picture);
+}
+
+void saveCheatSheetPdf(const std::string& path, const std::vector<std::string>& lines, const QFont& font,
+                       const KeyboardPicture* picture)
+{
+    const std::string failure = "Cannot create file " + path;
+    const QByteArray pdf = cheatSheetPdf(pdfPageLayout(), kPdfResolution, lines, font, picture, failure);
+    // Made whole in memory and written like every other file: beside its
+    // target, then renamed over it, so a full disk or a folder that refuses
+    // the file leaves an older sheet as it was.
+    fileio::replaceFile(path, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), failure);
 }

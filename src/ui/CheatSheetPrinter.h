@@ -59,3 +59,22 @@ void printCheatSheet(QPrinter& printer, const std::vector<std::string>& lines, c
 // when it cannot be made.
 QByteArray cheatSheetPdf(const QPageLayout& pageLayout, int resolution, const std::vector<std::string>& lines,
                          const QFont& font, const KeyboardPicture* picture, const std::string& failureText);
+
+// The system's default printer, or none when there is no default.
+std::unique_ptr<QPrinter> systemDefaultPrinter();
+
+// Why the sheet cannot be printed when there is no default printer.
+std::string noPrinterText();
+
+// Prints the sheet on printer. A CUPS printer gets the job made whole as a
+// PDF on its own paper and margins and handed over by hand, so that a queue
+// that refuses it is heard of; other printers print it as printCheatSheet
+// does. Raises an Error when the job cannot be made or is refused.
+void printCheatSheetJob(QPrinter& printer, const std::vector<std::string>& lines, const QFont& font,
+                        const KeyboardPicture* picture);
+
+// Saves the sheet as a PDF at path on the paper of the player's locale, made
+// whole in memory and then put in place of the file, so that a failure leaves
+// an older sheet as it was. Raises an Error naming the file when it fails.
+void saveCheatSheetPdf(const std::string& path, const std::vector<std::string>& lines, const QFont& font,
+                       const KeyboardPicture* picture);

@@ -2,21 +2,14 @@
 // PDF file, with the sections the File menu's switches allow.
 
 #include "config/Error.h"
-#include "config/FileIo.h"
 #include "config/KeyboardPicture.h"
 #include "ui/CheatSheetPrinter.h"
 #include "ui/Latin1.h"
 #include "ui/TfrmMain.h"
-#ifndef _WIN32
-#include "ui/CupsPrintJob.h"
-#endif
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -27,36 +20,6 @@ namespace {
 
 const QString kAllSwitchesOff = QStringLiteral(
     "All \"Allow\" print options are turned off. Check an \"Allow\" print option and try again.");
-
-std::unique_ptr<QPrinter> systemDefaultPrinter()
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return nullptr;
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-}
-
-// A saved sheet's pages: the paper of the player's locale, with the margins
-// an office printer would leave.
-QPageLayout pdfPageLayout()
-{
-    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
-}
-
-// A PDF's pixels only place the text: as fine as Qt's own PDF printer.
-constexpr int kPdfResolution = 1200;
-
-std::string noPrinterText()
-{
-    return QPrinterInfo::availablePrinterNames().isEmpty()
-               ? "No printer is installed, so the cheat sheet cannot be printed.\n\r\n\r"
-                 "To keep it, choose \"Save Cheat Sheet as PDF...\" in the File menu."
-               : "No default printer is set, so the cheat sheet cannot be printed.\n\r\n\r"
-                 "Choose a default printer in the system's printer settings, or choose "
-                 "\"Save Cheat Sheet as PDF...\" in the File menu.";
-}
 
 // The keyboard picture of the bindings the sheet shows, or none when its
 // switch is off.
@@ -147,18 +110,7 @@ void TfrmMain::menuPrintClick()
         if (!printer)
             throw Error(noPrinterText());
         const std::optional<KeyboardPicture> picture = pictureFor(m_workingCopy.lines(), printSections());
-#ifndef _WIN32
-        if (printer->outputFormat() == QPrinter::NativeFormat) {
-            // The printer's own paper and margins, but the job made whole
-            // first and handed to CUPS by hand, to hear whether it took it.
-            const QByteArray pdf =
-                cheatSheetPdf(printer->pageLayout(), kPdfResolution, sheet, font(), orNull(picture),
-                              "Unable to print to " + latin1(printer->printerName()));
-            submitCupsPdfJob(printer->printerName(), pdf, kCheatSheetJobTitle);
-            return;
-        }
-#endif
-        printCheatSheet(*printer, sheet, font(), orNull(picture));
+        printCheatSheetJob(*printer, sheet, font(), orNull(picture));
     });
 }
 
@@ -187,15 +139,7 @@ void TfrmMain::menuSaveCheatSheetAsPdfClick()
     m_cheatSheetFolder = QFileInfo(target).absolutePath();
 
     runCheatSheetJob(QStringLiteral("Saving PDF..."), [this, &target](const std::vector<std::string>& sheet) {
-        const std::string path = localPath(target);
-        const std::string failure = "Cannot create file " + path;
         const std::optional<KeyboardPicture> picture = pictureFor(m_workingCopy.lines(), printSections());
-        const QByteArray pdf =
-            cheatSheetPdf(pdfPageLayout(), kPdfResolution, sheet, font(), orNull(picture), failure);
-        // Made whole in memory and written like every other file: beside its
-        // target, then renamed over it, so a full disk or a folder that
-        // refuses the file leaves an older sheet as it was.
-        fileio::replaceFile(path, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())),
-                            failure);
+        saveCheatSheetPdf(localPath(target), sheet, font(), orNull(picture));
     });
 }

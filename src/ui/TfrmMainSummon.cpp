@@ -9,80 +9,19 @@
 #include "config/unitGlobals.h"
 #include "ui/Latin1.h"
 #include "ui/SummonPanel.h"
+#include "ui/SummonToolbar.h"
 #include "ui/TfrmMain.h"
 #include "voice/unitControlFileGenerator.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
-// The design's heights of the tool strip with the notes hidden and shown;
-// the strip takes more where the desktop's font needs it.
-constexpr int kToolbarCollapsed = 48;
-constexpr int kToolbarExpanded = 94;
-constexpr int kNotesLeft = 18;
-constexpr int kNotesWidth = 580;
 constexpr int kWarningHeight = 31;
-
-QFont pixelFont(QFont font, int pixels, bool bold = false)
-{
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// The tool strip shows its content from the top and cuts off what does not
-// fit, so growing it uncovers the notes below the caption strip line by line.
-// Its two heights follow the content at the strip's width, since the
-// captions wrap on a narrow window.
-class SummonToolbar final : public QFrame
-{
-public:
-    SummonToolbar(QWidget* parent, QWidget* content, QWidget* notes)
-        : QFrame(parent), m_content(content), m_notes(notes)
-    {
-        m_content->setParent(this);
-    }
-
-    // Heights that show everything above the notes, and the notes too.
-    // The design's 48 pixels end where the notes begin; with a larger font
-    // the notes begin lower, and the strip must still hide them.
-    int collapsedHeight() const { return m_notes->y() + frameWidth(); }
-    int expandedHeight() const { return std::max(kToolbarExpanded, m_content->height() + 2 * frameWidth()); }
-
-    bool open = false;
-    bool sliding = false;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QFrame::resizeEvent(event);
-        const int frame = frameWidth();
-        const int width = std::max(0, this->width() - 2 * frame);
-        QLayout* layout = m_content->layout();
-        const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
-                                                       : layout->totalSizeHint().height();
-        m_content->setGeometry(frame, frame, width, height);
-        layout->activate();
-        if (!sliding) {
-            const int wanted = open ? expandedHeight() : collapsedHeight();
-            if (maximumHeight() != wanted)
-                setFixedHeight(wanted);
-        }
-    }
-
-private:
-    QWidget* m_content;
-    QWidget* m_notes;
-};
 
 } // namespace
 
@@ -91,65 +30,9 @@ private:
 
 QWidget* TfrmMain::buildSummonToolbar(QWidget* parent)
 {
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(4, 2, 4, 0);
-    layout->setSpacing(0);
-
-    auto* title = new QLabel(
-        QStringLiteral("This page allows you to bind \"summon\" commands for creating UT Creatures & Bots."),
-        content);
-    title->setObjectName(QStringLiteral("lblSummonTitle"));
-    title->setTextFormat(Qt::PlainText);
-    title->setFont(pixelFont(title->font(), 13));
-    title->setStyleSheet(QStringLiteral("color: navy;"));
-    title->setWordWrap(true);
-    layout->addWidget(title);
-    layout->addSpacing(3);
-
-    auto* strip = new QWidget(content);
-    auto* stripLayout = new QHBoxLayout(strip);
-    stripLayout->setContentsMargins(0, 0, 0, 0);
-    auto* important = new QLabel(
-        QStringLiteral(
-            "  Important Note: For these commands to work you must comply with the following rules."),
-        strip);
-    important->setObjectName(QStringLiteral("lblSummonImportant"));
-    important->setTextFormat(Qt::PlainText);
-    important->setFont(pixelFont(important->font(), 13));
-    important->setStyleSheet(QStringLiteral("color: red;"));
-    important->setWordWrap(true);
-    stripLayout->addWidget(important, 1);
-    btnShowHideSummonNotes = new QPushButton(QStringLiteral("v"), strip);
-    btnShowHideSummonNotes->setObjectName(QStringLiteral("btnShowHideSummonNotes"));
-    btnShowHideSummonNotes->setFixedSize(17, 17);
-    stripLayout->addWidget(btnShowHideSummonNotes, 0, Qt::AlignTop);
-    layout->addWidget(strip);
-
-    auto* notes = new QLabel(
-        QStringLiteral(
-            "1. Game type must be CTF. (FYI: The \"XMaps\" mutator can load DM maps in CTF game type)\n"
-            "2. The game server must not have the \"summon\" command disabled. (No Anti-Cheat mods "
-            "running)\n"
-            "3. You must be logged in as the game server administrator. (Local game just type "
-            "\"BeMyGuest\")"),
-        content);
-    notes->setObjectName(QStringLiteral("memoSummonNotes"));
-    notes->setTextFormat(Qt::PlainText);
-    notes->setFont(pixelFont(notes->font(), 12));
-    notes->setWordWrap(true);
-    notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    notes->setMinimumWidth(kNotesWidth);
-    notes->setContentsMargins(kNotesLeft - 4, 0, 0, 0);
-    layout->addWidget(notes);
-    layout->addStretch(1);
-
-    auto* toolbar = new SummonToolbar(parent, content, notes);
-    toolbar->setObjectName(QStringLiteral("pnlSummonToolbar"));
-    toolbar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    toolbar->setLineWidth(1);
+    auto* toolbar = new SummonToolbar(parent);
     pnlSummonToolbar = toolbar;
-    toolbar->setFixedHeight(kToolbarCollapsed);
+    btnShowHideSummonNotes = toolbar->notesButton();
     connect(btnShowHideSummonNotes, &QPushButton::clicked, this,
             [this] { guarded([this] { btnShowHideSummonNotesClick(); }); });
     return toolbar;
@@ -168,7 +51,10 @@ void TfrmMain::finishSummonPage()
     warning->setTextFormat(Qt::RichText);
     warning->setWordWrap(true);
     warning->setMinimumHeight(kWarningHeight);
-    warning->setFont(pixelFont(warning->font(), 13, true));
+    QFont warningFont = warning->font();
+    warningFont.setPixelSize(13);
+    warningFont.setBold(true);
+    warning->setFont(warningFont);
     warning->setContentsMargins(4, 2, 4, 2);
     warning->setText(QStringLiteral("<span style=\"color:red\">WARNING:</span> <span style=\"color:black\">"
                                     "All summoned bots will play at God Like skill level, no matter what you "
@@ -307,20 +193,6 @@ void TfrmMain::tsHostileCreaturesShow(QWidget* subTab)
 
 void TfrmMain::btnShowHideSummonNotesClick()
 {
-    auto* toolbar = static_cast<SummonToolbar*>(pnlSummonToolbar);
-    const bool grow = btnShowHideSummonNotes->text() == QLatin1String("v");
-    const int target = grow ? toolbar->expandedHeight() : toolbar->collapsedHeight();
-    int height = toolbar->maximumHeight();
-    const int step = target > height ? 1 : -1;
-    // One pixel at a time with a repaint after each: the notes slide open.
-    toolbar->sliding = true;
-    while (height != target) {
-        height += step;
-        toolbar->setFixedHeight(height);
-        pumpEvents();
-    }
-    toolbar->sliding = false;
-    toolbar->open = grow;
-    btnShowHideSummonNotes->setText(grow ? QStringLiteral("^") : QStringLiteral("v"));
+    static_cast<SummonToolbar*>(pnlSummonToolbar)->toggleNotes([this] { pumpEvents(); });
     tsSummon->setFocus();
 }
