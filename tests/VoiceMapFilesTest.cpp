@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 #include "config/Error.h"
+#include "config/IniFile.h"
 #include "config/StringList.h"
 #include "config/WorkingCopy.h"
 #include "config/unitGlobals.h"
@@ -176,4 +177,28 @@ TEST(VoiceMapFilesTest, AKindsBindingsAreTakenFromTheVoiceMap)
 
     TakeBindingsFromVoiceMap(copy, dir.file("Missing.MAP"), kSummonKindText, takeSummons, true);
     EXPECT_EQ(readBytes(copy.FileName()), "[Engine.Input]\r\nF2=Jump\r\n") << "a missing map reads as empty";
+}
+
+TEST(VoiceMapFilesTest, OpeningAPacksMapFindsItInAnyLetterCaseOrMakesEveryMissingOne)
+{
+    TempDir dir;
+    WorkingCopy copy(dir.path());
+    writeBytes(copy.FileName(), "[DefaultPlayer]\r\nName=Player\r\n[Engine.Input]\r\nF1=speech 0 1 0\r\n");
+    copy.open();
+    copy.setLoading(false);
+    const std::vector<std::string> voices = {"BotPack.VoiceMaleOne", "BotPack.VoiceBoss"};
+
+    writeBytes(dir.file("botpack.voicemaleone.map"), "[DefaultPlayer]\r\nName=Mine\r\n");
+    OpenedVoiceMap kept = OpenVoiceMapFile(copy, dir.path(), "BotPack.VoiceMaleOne.MAP", voices);
+    EXPECT_EQ(kept.fileName, "botpack.voicemaleone.map");
+    EXPECT_EQ(kept.ini->ReadString("DefaultPlayer", "Name", ""), "Mine");
+    EXPECT_FALSE(exists(dir.file("BotPack.VoiceBoss.MAP"))) << "nothing is made while the map exists";
+
+    OpenedVoiceMap made = OpenVoiceMapFile(copy, dir.path(), "BotPack.VoiceBoss.MAP", voices);
+    EXPECT_EQ(made.fileName, "BotPack.VoiceBoss.MAP");
+    EXPECT_EQ(made.ini->ReadString("Engine.Input", "F1", ""), "speech 0 1 0");
+    EXPECT_EQ(readBytes(dir.file("botpack.voicemaleone.map")), "[DefaultPlayer]\r\nName=Mine\r\n");
+
+    EXPECT_THROW(OpenVoiceMapFile(copy, dir.path(), "../Elsewhere.MAP", voices), Error);
+    EXPECT_THROW(OpenVoiceMapFile(copy, dir.path(), "BotPack.VoiceBoss.map", voices), Error);
 }

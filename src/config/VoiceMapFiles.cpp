@@ -2,6 +2,7 @@
 
 #include "config/Error.h"
 #include "config/FileIo.h"
+#include "config/IniFile.h"
 #include "config/IniParser.h"
 #include "config/StringList.h"
 #include "config/Text.h"
@@ -104,6 +105,20 @@ void CreateMissingVoiceMapFiles(WorkingCopy& workingCopy, const std::string& pro
         // A map file holds the admin login's password in clear.
         snapshot->SaveToFile(programDirectory + name, fileio::Access::OwnerOnly);
     }
+}
+
+OpenedVoiceMap OpenVoiceMapFile(WorkingCopy& workingCopy, const std::string& programDirectory,
+                                const std::string& name, const std::vector<std::string>& voices)
+{
+    CheckVoiceMapFileName(name);
+    const std::optional<std::string> present = fileio::findFileIgnoringCase(programDirectory, name);
+    if (!present)
+        CreateMissingVoiceMapFiles(workingCopy, programDirectory, voices);
+    OpenedVoiceMap map;
+    // A map file kept in another letter case is the pack's file all the same.
+    map.fileName = present.value_or(name);
+    map.ini = std::make_unique<IniFile>(programDirectory + map.fileName, fileio::Access::OwnerOnly);
+    return map;
 }
 
 void TakeBindingsFromVoiceMap(

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+class IniFile;
 class StringList;
 class WorkingCopy;
 
@@ -35,6 +37,21 @@ StringList NewVoiceMapLines(WorkingCopy& workingCopy);
 // case, all from one snapshot of the working copy.
 void CreateMissingVoiceMapFiles(WorkingCopy& workingCopy, const std::string& programDirectory,
                                 const std::vector<std::string>& voices);
+
+// A voice pack's map file, opened for editing.
+struct OpenedVoiceMap
+{
+    std::string fileName; // as it stands in the program directory
+    std::unique_ptr<IniFile> ini;
+};
+
+// Opens the voice map file name ("<voice>.MAP") in the program directory: the
+// name checked as CheckVoiceMapFileName does, every missing map file made
+// first when this one is missing, and a file kept in another letter case
+// taken as the pack's. Writes through it are for its owner only, as the file
+// holds the admin login's password in clear.
+OpenedVoiceMap OpenVoiceMapFile(WorkingCopy& workingCopy, const std::string& programDirectory,
+                                const std::string& name, const std::vector<std::string>& voices);
 
 // Key and value of each binding to write, in order.
 using BindingValues = std::vector<std::pair<std::string, std::string>>;

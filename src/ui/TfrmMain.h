@@ -93,7 +93,6 @@ public:
 
     // Voice map files and the speech pages.
     void OpenVoiceMapFile(const std::string& name);
-    void CreateMissingVoiceMapFiles();
     void BuildSpeechPages();
     void ApplyVoiceMapSpeechBindings();
     // Decodes every speech binding of the current voice map and checks that

@@ -347,20 +347,9 @@ void TfrmMain::miOpenUserINIClick()
 
 void TfrmMain::OpenVoiceMapFile(const std::string& name)
 {
-    CheckVoiceMapFileName(name);
-    std::optional<std::string> present = fileio::findFileIgnoringCase(m_programDirectory, name);
-    if (!present)
-        CreateMissingVoiceMapFiles();
-    // A map file kept in another letter case is the pack's file all the same.
-    const std::string fileName = present.value_or(name);
-    // The map file holds the admin login's password in clear.
-    m_voiceMapIni = std::make_unique<IniFile>(m_programDirectory + fileName, fileio::Access::OwnerOnly);
-    m_voiceMapName = fileName;
-}
-
-void TfrmMain::CreateMissingVoiceMapFiles()
-{
-    ::CreateMissingVoiceMapFiles(m_workingCopy, m_programDirectory, packVoices());
+    OpenedVoiceMap map = ::OpenVoiceMapFile(m_workingCopy, m_programDirectory, name, packVoices());
+    m_voiceMapIni = std::move(map.ini);
+    m_voiceMapName = std::move(map.fileName);
 }
 
 void TfrmMain::cbVoicePacksChange()
