@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 // The shipped text is copied in once, with CR LF line ends; a copy the
@@ -26,4 +27,25 @@ TEST(HelpFilesTest, TheShippedTextIsCopiedOnceAndThePlayersCopyKept)
     helpfiles::CopyShippedText(shipped.path(), program.path(), "other.txt");
     helpfiles::CopyShippedText(program.path(), program.path(), "FAQS.txt");
     EXPECT_EQ(namesIn(program.path()), (std::vector<std::string>{"faqs.TXT", "readme.txt"}));
+}
+
+// A page's file is made from the page when none lies anywhere below the
+// program folder, read when the folder holds it in any letter case, and left
+// alone when it lies only in a subfolder.
+TEST(HelpFilesTest, APagesTextComesFromItsFileOrMakesIt)
+{
+    TempDir shipped;
+    TempDir program;
+    EXPECT_EQ(helpfiles::ReadHelpFile(shipped.path(), program.path(), "FAQS.txt", {"shown", "text"}),
+              std::nullopt);
+    EXPECT_EQ(readBytes(program.file("FAQS.txt")), "shown\r\ntext\r\n");
+
+    writeBytes(program.file("README.TXT"), "one\r\ntwo\r\n");
+    EXPECT_EQ(helpfiles::ReadHelpFile(shipped.path(), program.path(), "readme.txt", {}), "one\r\ntwo\r\n");
+
+    TempDir other;
+    std::filesystem::create_directory(other.file("docs"));
+    writeBytes(other.file("docs") + "/readme.txt", "elsewhere\r\n");
+    EXPECT_EQ(helpfiles::ReadHelpFile(shipped.path(), other.path(), "readme.txt", {"page"}), std::nullopt);
+    EXPECT_EQ(namesIn(other.path()), (std::vector<std::string>{"docs"}));
 }

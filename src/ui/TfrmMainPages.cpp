@@ -1,12 +1,9 @@
 // The main window's text pages: View INI File with the bindings extract,
 // Read Me and FAQs, and the about box.
 
-#include "config/FileIo.h"
 #include "config/HelpFiles.h"
 #include "config/IniExtract.h"
-#include "config/StringList.h"
 #include "config/Text.h"
-#include "config/unitGlobals.h"
 #include "ui/Latin1.h"
 #include "ui/TfrmMain.h"
 
@@ -30,25 +27,16 @@ QString pageText(const std::string& text)
 
 void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
 {
-    helpfiles::CopyShippedText(m_shippedTextFolder, m_programDirectory, fileName);
-    std::vector<std::string> found;
-    FindFilesRecursive(found, m_programDirectory, fileName);
-    // The program's own files are found in any letter case (README.TXT too).
-    const std::optional<std::string> present = fileio::findFileIgnoringCase(m_programDirectory, fileName);
-    const std::string path = m_programDirectory + present.value_or(fileName);
-    if (found.empty()) {
-        // Creates the file with the page's present text, empty at start-up.
-        StringList lines;
-        if (!memo->toPlainText().isEmpty()) {
-            for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
-                lines.append(latin1(line));
-        }
-        lines.SaveToFile(path);
-    } else if (present) {
-        StringList lines;
-        lines.LoadFromFile(path);
+    std::vector<std::string> pageLines;
+    if (!memo->toPlainText().isEmpty()) {
+        for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
+            pageLines.push_back(latin1(line));
+    }
+    const std::optional<std::string> text =
+        helpfiles::ReadHelpFile(m_shippedTextFolder, m_programDirectory, fileName, pageLines);
+    if (text) {
         memo->clear();
-        memo->setPlainText(pageText(iniextract::JoinLines(lines.lines())));
+        memo->setPlainText(pageText(*text));
     }
 }
 
