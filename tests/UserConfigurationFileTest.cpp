@@ -1,9 +1,17 @@
 #include "TempDir.h"
+#include "config/BindingFiles.h"
 #include "config/Error.h"
+#include "config/IniFile.h"
+#include "config/PlayerInfo.h"
+#include "config/SpeechBindings.h"
 #include "config/UserConfiguration.h"
+#include "config/VoiceMapFiles.h"
 #include "config/WorkingCopy.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
 
 using userconfig::Validity;
 using userconfig::WriteBackPlan;
@@ -68,6 +76,39 @@ TEST(UserConfigurationFileTest, TheBackupIsMadeOnceFromTheBytesAsLoaded)
     EXPECT_FALSE(found.made);
     EXPECT_EQ(readBytes(other.file("BACKUP-USER.INI")), "older");
 #endif
+}
+
+// The backup is the player's file as it was: every byte, line ends and all,
+// and no more readable than the file (it may hold the admin password).
+TEST(UserConfigurationFileTest, TheBackupIsAByteCopyOfTheFileWithItsPermissions)
+{
+    const struct
+    {
+        const char* content;
+        fs::perms perms;
+    } cases[] = {
+        {"[DefaultPlayer]\nName=Ann\n[Engine.Input]\nF1=Jump\nF9=adminlogin secret\n",
+         fs::perms::owner_read | fs::perms::owner_write},
+        {"[DefaultPlayer]\r\nName=Ann\n[Engine.Input]\rF1=Jump\r\nF9=adminlogin secret",
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        TempDir dir;
+        const std::string path = dir.file("User.ini");
+        writeBytes(path, c.content);
+#ifndef _WIN32
+        fs::permissions(path, c.perms, fs::perm_options::replace);
+#endif
+        const userconfig::Backup backup =
+            userconfig::MakeBackupOnce(path, userconfig::ReadUserConfiguration(path));
+        EXPECT_EQ(backup.fileName, "backup-User.ini");
+        EXPECT_TRUE(backup.made);
+        EXPECT_EQ(readBytes(dir.file("backup-User.ini")), c.content);
+#ifndef _WIN32
+        EXPECT_EQ(fs::status(dir.file("backup-User.ini")).permissions() & fs::perms::mask, c.perms);
+#endif
+    }
 }
 
 // The plan follows the file on disk: as loaded, changed by the game with or
@@ -135,4 +176,73 @@ TEST(UserConfigurationFileTest, TheWorkingCopyIsThePlayersFile)
     EXPECT_EQ(other.iniFile()->ReadString("DefaultPlayer", "voice", ""), "BotPack.VoiceMaleOne");
 
     EXPECT_THROW(userconfig::ReadUserConfiguration(game.file("Missing.ini")), Error);
+}
+
+// The game on Linux writes User.ini with LF line ends, its last line perhaps
+// without one. An update, plain or merged with the game's own rewrite, changes
+// the lines the player changed and leaves every other byte as it was.
+TEST(UserConfigurationFileTest, AnUpdateKeepsTheLineEndsOfTheFile)
+{
+    TempDir game;
+    TempDir program;
+    std::string lf = readBytes(sampleUserIniPath());
+    for (size_t at; (at = lf.find("\r\n")) != std::string::npos;)
+        lf.erase(at, 1);
+    while (lf.ends_with('\n'))
+        lf.pop_back();
+    const std::string path = game.file("User.ini");
+    writeBytes(path, lf);
+
+    // Loaded as the window loads it: the working copy, gaining the default
+    // voice, and the voice pack's map file.
+    std::string asLoaded = userconfig::ReadUserConfiguration(path);
+    WorkingCopy copy(program.path());
+    const std::string voice = userconfig::MakeWorkingCopy(copy, asLoaded);
+    CreateMissingVoiceMapFiles(copy, program.path(), {voice});
+    copy.setLoading(false);
+    IniFile& working = *copy.iniFile();
+    IniFile map(program.file(voice + ".MAP"));
+
+    // The player binds F7 to Roger and renames the player, then updates.
+    BindingFiles files(working, map);
+    files.RemoveMapping("F7", "speech 0 1 0");
+    files.Bind("F7", PhraseBindingValue("speech 0 1 0", -1, "Roger that"));
+    playerinfo::WritePlayerInfo(working, &map, "Renamed", playerinfo::ReadTeamSelection(working));
+    copy.ReloadLines();
+    WriteBackPlan plan = userconfig::PlanWriteBack(path, asLoaded, copy.lines());
+    ASSERT_EQ(plan.kind, WriteBackPlan::Kind::Overwrite);
+    asLoaded = userconfig::CommitWriteBack(path, plan);
+
+    std::string expected = lf;
+    expected.replace(expected.find("Name=Player\n"), 11, "Name=Renamed");
+    expected.insert(expected.find("Face=SoldierSkins.Othello\n") + 26, "voice=BotPack.VoiceMaleOne\n");
+    expected.replace(expected.find("\nF7=\n"), 5, "\nF7=speech 0 1 0   ;Roger that\n");
+    EXPECT_EQ(readBytes(path), expected);
+    EXPECT_EQ(asLoaded, expected);
+
+    // The game, exiting, writes its configuration back with changes of its own.
+    {
+        IniFile rewrite(path);
+        rewrite.WriteString("DefaultPlayer", "Name", "GameName");
+        rewrite.WriteString("Engine.PlayerPawn", "MouseSensitivity", "2.500000");
+        rewrite.WriteString("Engine.Input", "F12", "Walking");
+        rewrite.WriteString("Engine.Input", "F9", "speech 0 0 0");
+        rewrite.WriteString("Game.Added", "Foo", "1");
+    }
+    std::string games = readBytes(path);
+    ASSERT_EQ(games.find('\r'), std::string::npos);
+
+    playerinfo::WritePlayerInfo(working, &map, "Again", playerinfo::ReadTeamSelection(working));
+    copy.ReloadLines();
+    plan = userconfig::PlanWriteBack(path, asLoaded, copy.lines());
+    ASSERT_EQ(plan.kind, WriteBackPlan::Kind::Merge);
+    EXPECT_EQ(plan.changedOnBothSides, std::vector<std::string>{"[DefaultPlayer] Name"});
+    userconfig::CommitWriteBack(path, plan);
+    // The working copy becomes the merged file, as after the window's merge.
+    copy.lines() = plan.lines;
+    copy.SaveLines();
+
+    games.replace(games.find("Name=GameName\n"), 13, "Name=Again");
+    EXPECT_EQ(readBytes(path), games);
+    EXPECT_EQ(readBytes(copy.FileName()), games);
 }

@@ -4,6 +4,7 @@
 #include "config/Error.h"
 #include "config/IniFile.h"
 #include "config/StringList.h"
+#include "config/UserConfiguration.h"
 #include "config/WorkingCopy.h"
 #include "config/unitGlobals.h"
 
@@ -201,4 +202,31 @@ TEST(VoiceMapFilesTest, OpeningAPacksMapFindsItInAnyLetterCaseOrMakesEveryMissin
 
     EXPECT_THROW(OpenVoiceMapFile(copy, dir.path(), "../Elsewhere.MAP", voices), Error);
     EXPECT_THROW(OpenVoiceMapFile(copy, dir.path(), "BotPack.VoiceBoss.map", voices), Error);
+}
+
+// The voice map files the load makes hold the player section and the
+// program's own bindings of User.ini as loaded: speech, messages and summons,
+// but no game command, comment, admin login or line of another section.
+TEST(VoiceMapFilesTest, VoiceMapFilesCopyOnlyTheProgramsOwnBindings)
+{
+    TempDir game;
+    TempDir program;
+    writeBytes(game.file("User.ini"),
+               "[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceFemaleOne\r\n"
+               "[Engine.Input]\r\nF1=speech 0 1 0\r\nF2=Jump\r\n;F3=say commented\r\nF4=TeamSay go\r\n"
+               "F5=Say hi\r\nF6=summon unreali.titan\r\nF7=adminlogin pw\r\n"
+               "[Other]\r\nX=say not a binding\r\n");
+    WorkingCopy copy(program.path());
+    userconfig::MakeWorkingCopy(copy, userconfig::ReadUserConfiguration(game.file("User.ini")));
+    CreateMissingVoiceMapFiles(copy, program.path(), {"BotPack.VoiceFemaleOne", "BotPack.VoiceMaleTwo"});
+    for (const char* name : {"BotPack.VoiceFemaleOne.MAP", "BotPack.VoiceMaleTwo.MAP"}) {
+        const std::string map = readBytes(program.file(name));
+        EXPECT_NE(map.find("[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceFemaleOne\r\n\r\n\r\n[Engine."
+                           "Input]\r\n"
+                           "F1=speech 0 1 0\r\nF4=TeamSay go\r\nF5=Say hi\r\nF6=summon unreali.titan\r\n"),
+                  std::string::npos)
+            << name << "\n"
+            << map;
+        EXPECT_TRUE(map.ends_with("\r\nF6=summon unreali.titan\r\n")) << name << "\n" << map;
+    }
 }

@@ -84,25 +84,6 @@ TEST_F(UserConfigurationTest, LoadBacksUpCopiesAndCreatesEveryVoiceMapFile)
         EXPECT_EQ(readBytes(programDir.file(pack->Voice + ".MAP")), expectedMap) << pack->Voice;
 }
 
-TEST_F(UserConfigurationTest, VoiceMapFilesCopyOnlyTheProgramsOwnBindings)
-{
-    writeBytes(userIni(),
-               "[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceFemaleOne\r\n"
-               "[Engine.Input]\r\nF1=speech 0 1 0\r\nF2=Jump\r\n;F3=say commented\r\nF4=TeamSay go\r\n"
-               "F5=Say hi\r\nF6=summon unreali.titan\r\nF7=adminlogin pw\r\n"
-               "[Other]\r\nX=say not a binding\r\n");
-    rememberUserIni(userIni());
-    dialogs.message(Dialogs::MessageKind::Information);
-    start();
-    const std::string map = readBytes(programDir.file("BotPack.VoiceMaleTwo.MAP"));
-    EXPECT_NE(
-        map.find("[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceFemaleOne\r\n\r\n\r\n[Engine.Input]\r\n"
-                 "F1=speech 0 1 0\r\nF4=TeamSay go\r\nF5=Say hi\r\nF6=summon unreali.titan\r\n"),
-        std::string::npos)
-        << map;
-    EXPECT_TRUE(map.ends_with("\r\nF6=summon unreali.titan\r\n")) << map;
-}
-
 TEST_F(UserConfigurationTest, FilesThatAreNotUserConfigurationsAreRejected)
 {
     const struct
@@ -157,35 +138,6 @@ TEST_F(UserConfigurationTest, AnExistingBackupIsNeverReplaced)
     rememberUserIni(gameDir.file("user.ini"));
     start();
     EXPECT_EQ(readBytes(gameDir.file("BACKUP-USER.INI")), "the player's original");
-}
-
-// The backup is the player's file as it was: every byte, line ends and all,
-// and no more readable than the file (it may hold the admin password).
-TEST_F(UserConfigurationTest, TheBackupIsAByteCopyOfTheFileWithItsPermissions)
-{
-    const struct
-    {
-        const char* content;
-        fs::perms perms;
-    } cases[] = {
-        {"[DefaultPlayer]\nName=Ann\n[Engine.Input]\nF1=Jump\nF9=adminlogin secret\n",
-         fs::perms::owner_read | fs::perms::owner_write},
-        {"[DefaultPlayer]\r\nName=Ann\n[Engine.Input]\rF1=Jump\r\nF9=adminlogin secret",
-         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.content);
-        fs::remove(gameDir.file("backup-User.ini"));
-        writeBytes(userIni(), c.content);
-        fs::permissions(userIni(), c.perms, fs::perm_options::replace);
-        rememberUserIni(userIni());
-        dialogs.message(Dialogs::MessageKind::Information,
-                        kBackupMessage + qs(gameDir.file("backup-User.ini")));
-        start();
-        EXPECT_EQ(readBytes(gameDir.file("backup-User.ini")), c.content);
-        EXPECT_EQ(fs::status(gameDir.file("backup-User.ini")).permissions() & fs::perms::mask, c.perms);
-        window.reset();
-    }
 }
 
 TEST_F(UserConfigurationTest, DeletedBackupIsMadeAgain)

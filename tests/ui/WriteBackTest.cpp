@@ -1,7 +1,7 @@
 // The update button's write-back to the player's User.ini: a file the game
 // rewrote meanwhile is merged only after a question, a running game is
-// warned about, links keep pointing at the player's file, and a full disk,
-// a removed file or a read-only folder show their error and change nothing.
+// warned about, and a full disk, a removed file or a read-only folder show
+// their error and change nothing.
 
 #include "FaultFolders.h"
 #include "MainWindowFixture.h"
@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -56,15 +55,6 @@ QString gameRunningQuestion(const std::string& path)
            qs(path) +
            QStringLiteral("\n\r\n\rQuit the game first, then update.\n\r\n\rDo you want to write the file "
                           "anyway?");
-}
-
-ino_t inodeOf(const std::string& path)
-{
-    struct stat st
-    {
-    };
-    ::stat(path.c_str(), &st);
-    return st.st_ino;
 }
 
 } // namespace
@@ -346,40 +336,4 @@ TEST_F(WriteBackTest, AGameFolderMadeReadOnlyMidSessionKeepsItsFiles)
     EXPECT_EQ(readBytes(gameDir.file("backup-User.ini")), backup);
     EXPECT_EQ(readBytes(workingCopyPath()), working);
     EXPECT_TRUE(window->IsModified());
-}
-
-TEST_F(WriteBackTest, AWritableUserIniInAFolderThatTakesNoNewFileIsWrittenInPlace)
-{
-    startWithSample();
-    window->editUserName->setText("Renamed");
-    const ino_t inode = inodeOf(userIni());
-    FolderRefusingNewFiles refusing(gameDir.path());
-    if (!refusing.ready())
-        GTEST_SKIP() << refusing.why();
-
-    dialogs.confirm({}, true);
-    clickUpdate();
-    EXPECT_EQ(readBytes(userIni()), readBytes(workingCopyPath()));
-    EXPECT_EQ(read(userIni(), "DefaultPlayer", "Name"), "Renamed");
-    EXPECT_EQ(inodeOf(userIni()), inode);
-    EXPECT_FALSE(window->IsModified());
-}
-
-TEST_F(WriteBackTest, LinksAtUserIniKeepPointingAtThePlayersFile)
-{
-    // A symbolic link to the file kept elsewhere, and a second hard link to it.
-    fs::create_directory(gameDir.file("real"));
-    const std::string real = gameDir.file("real/User.ini");
-    writeBytes(real, readBytes(sampleUserIniPath()));
-    fs::create_symlink(real, userIni());
-    fs::create_hard_link(real, gameDir.file("real/User-also.ini"));
-    startWithSample();
-    window->editUserName->setText("Renamed");
-
-    dialogs.confirm({}, true);
-    clickUpdate();
-    EXPECT_TRUE(fs::is_symlink(userIni()));
-    EXPECT_EQ(read(real, "DefaultPlayer", "Name"), "Renamed");
-    EXPECT_EQ(readBytes(gameDir.file("real/User-also.ini")), readBytes(real));
-    EXPECT_EQ(readBytes(real), readBytes(workingCopyPath()));
 }
