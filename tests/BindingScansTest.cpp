@@ -1,6 +1,8 @@
 #include "Lines.h"
 #include "config/AdminLoginBindings.h"
+#include "config/Error.h"
 #include "config/MessageBindings.h"
+#include "config/SpeechBindings.h"
 #include "config/SummonBindings.h"
 
 #include <gtest/gtest.h>
@@ -106,4 +108,35 @@ TEST(BindingScansTest, PasswordsTheFilesCanHold)
     for (const char* refused : {"a;b", "a|b", "a\"b", "a\tb", "a\x7f", "a\x85", "\x01"})
         EXPECT_FALSE(PasswordSurvivesTheFiles(refused)) << refused;
     EXPECT_EQ(AdminLoginCommand("s3cret"), "adminlogin s3cret");
+}
+
+// Speech lines of the input section with their indicators, victory dance and
+// caption; a message that merely holds the word is none. A command that does
+// not decode stops the scan there, after the bindings before it.
+TEST(BindingScansTest, SpeechLinesOfTheInputSection)
+{
+    const StringList lines = linesOf({
+        "[DefaultPlayer]",
+        "F1=speech 0 0 0",
+        "[Engine.Input]",
+        "F2=speech 0 1 0   ;Roger",
+        "F3=Say great speech 0 1 0",
+        "F4=Speech 2 0 3  |  Taunt THRUST    ;Defend the base",
+        "  ;F5=speech 1 0 0",
+        "F6=speech 4 7 0",
+        "F7=speech x 0 0",
+        "F8=speech 3 0 0",
+    });
+    std::vector<std::string> found;
+    const auto visit = [&found](const SpeechBinding& b) {
+        found.push_back(b.key + " " + std::to_string(b.group) + "/" + std::to_string(b.phrase) + "/" +
+                        std::to_string(b.member) + " dance " + std::to_string(b.dance) + " [" + b.caption +
+                        "]");
+    };
+    EXPECT_THROW(ForEachSpeechBinding(lines, visit), Error);
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "F2 0/1/0 dance -1 [Roger]",
+                         "F4 2/0/3 dance 1 [Defend the base]",
+                         "F6 4/7/0 dance -1 [F6=speech 4 7 0]",
+                     }));
 }
