@@ -62,9 +62,14 @@ TMessagePanel::TMessagePanel(PanelHost& mainWindow, IniFile& workingCopyIni, Ini
     editMessage = new QLineEdit(row());
     editMessage->setObjectName(QStringLiteral("editMessage"));
     editMessage->setMinimumSize(kMessageWidth, kControlHeight);
+    editMessage->setPlaceholderText(QStringLiteral("Type the message, then bind a key"));
     editMessage->setValidator(new SingleLineValidator(editMessage));
     editMessage->installEventFilter(this);
     row()->layout()->addWidget(editMessage);
+    // A message reads whole in a box as wide as the panel allows.
+    giveRowTheSpareWidth();
+    connect(editMessage, &QLineEdit::textChanged, this,
+            [this](const QString& text) { setBindingName(text.trimmed()); });
 
     ckbTeamOnly = new QCheckBox(QStringLiteral("Send to Team Members Only"), this);
     ckbTeamOnly->setObjectName(QStringLiteral("ckbTeamOnly"));

@@ -9,6 +9,7 @@
 #include "config/Text.h"
 #include "config/unitGlobals.h"
 #include "ui/Dialogs.h"
+#include "ui/KeyButton.h"
 #include "ui/Latin1.h"
 #include "ui/PanelHost.h"
 
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,7 +59,7 @@ TBinderPanel::TBinderPanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFi
     rowLayout->setSpacing(12);
     top->addWidget(m_row);
 
-    btnKeypress = new QPushButton(this);
+    btnKeypress = new KeyButton(this);
     btnKeypress->setObjectName(QStringLiteral("btnKeypress"));
     btnKeypress->setMinimumSize(kKeyButtonWidth, kControlHeight);
     top->addWidget(btnKeypress, 0, Qt::AlignVCenter);
@@ -75,6 +77,7 @@ TBinderPanel::TBinderPanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFi
             [this] { MainWindow->guarded([this] { onBtnKeypress(); }); });
     connect(btnClearMapping, &QPushButton::clicked, this,
             [this] { MainWindow->guarded([this] { onBtnClearMapping(); }); });
+    updateKeyHint();
 }
 
 TBinderPanel::~TBinderPanel() = default;
@@ -84,10 +87,58 @@ void TBinderPanel::addAfterKeyButton(QWidget* control)
     m_top->insertWidget(m_top->indexOf(btnKeypress) + 1, control);
 }
 
+void TBinderPanel::giveRowTheSpareWidth()
+{
+    for (int i = 0; i < m_top->count(); ++i)
+        m_top->setStretch(i, m_top->itemAt(i)->widget() == m_row ? 1 : 0);
+}
+
 void TBinderPanel::SetKey(const std::string& key)
 {
     BoundKey = key;
     btnKeypress->setText(q(key));
+    updateKeyHint();
+}
+
+void TBinderPanel::setBindingName(const QString& name)
+{
+    m_bindingName = name;
+    updateKeyHint();
+}
+
+void TBinderPanel::updateKeyHint()
+{
+    QString hint;
+    if (!BoundKey.empty())
+        hint = q(BoundKey) + QStringLiteral(": click to bind another key");
+    else if (!m_bindingName.isEmpty())
+        hint = QStringLiteral("Click, then press the key to bind to '") + m_bindingName + QStringLiteral("'");
+    else
+        hint = QStringLiteral("Click, then press the key to bind");
+    btnKeypress->setToolTip(hint);
+    if (m_clickableName)
+        m_clickableName->setToolTip(hint);
+}
+
+void TBinderPanel::bindOnClick(QWidget* name)
+{
+    m_clickableName = name;
+    name->setCursor(Qt::PointingHandCursor);
+    name->installEventFilter(this);
+    updateKeyHint();
+}
+
+bool TBinderPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_clickableName && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            m_clickableName->rect().contains(mouse->position().toPoint())) {
+            btnKeypress->click();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void TBinderPanel::SetMapping(const std::string& command)
@@ -158,6 +209,7 @@ TPhrasePanel::TPhrasePanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFi
     pnlPhrase->setLineWidth(2);
     pnlPhrase->setMinimumSize(kPhraseWidth, kControlHeight);
     row()->layout()->addWidget(pnlPhrase);
+    bindOnClick(pnlPhrase);
 
     pnlVictoryDance = new QFrame(this);
     pnlVictoryDance->setObjectName(QStringLiteral("pnlVictoryDance"));
@@ -202,6 +254,7 @@ void TPhrasePanel::SetPhraseText(const std::string& phrase)
 {
     m_phraseText = phrase;
     pnlPhrase->setText(q(phrase));
+    setBindingName(q(phrase));
 }
 
 void TPhrasePanel::SetVictoryDance(int dance)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QString>
 #include <array>
 #include <optional>
 #include <string>
@@ -50,8 +51,17 @@ protected:
     QWidget* row() const { return m_row; }
     // Puts a control right of the key button.
     void addAfterKeyButton(QWidget* control);
+    // The row left of the key button takes the width the panel has to
+    // spare, rather than the gap before the clear button.
+    void giveRowTheSpareWidth();
     // The working copy and the voice map, which every edit changes at once.
     BindingFiles bindingFiles() const;
+    // What the key button binds, as its hints name it: the phrase, message
+    // or summon description.
+    void setBindingName(const QString& name);
+    // A click on name (the phrase or description shown) presses the key button.
+    void bindOnClick(QWidget* name);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The first steps of every key-press flow: the key captured and what it
     // is bound to now, once the player agreed to take it when it is in use;
@@ -64,8 +74,14 @@ protected:
     std::optional<KeyToBind> captureKeyToBind();
 
 private:
+    // The hint of the key button and of the name beside it: what a click
+    // does, and which key is bound.
+    void updateKeyHint();
+
     QWidget* m_row = nullptr;
     QHBoxLayout* m_top = nullptr;
+    QString m_bindingName;
+    QWidget* m_clickableName = nullptr;
 };
 
 // A speech phrase of the current voice pack, with an optional victory dance.

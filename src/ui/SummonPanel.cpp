@@ -30,6 +30,7 @@ TSummonPanel::TSummonPanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFi
     DescriptionPanel->setLineWidth(2);
     DescriptionPanel->setMinimumSize(kDescriptionWidth, kControlHeight);
     row()->layout()->addWidget(DescriptionPanel);
+    bindOnClick(DescriptionPanel);
 }
 
 TSummonPanel::~TSummonPanel() = default;
@@ -53,4 +54,5 @@ void TSummonPanel::WriteBinding()
 void TSummonPanel::SetDescription(const std::string& description)
 {
     DescriptionPanel->setText(q(description));
+    setBindingName(q(description));
 }

@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -40,6 +41,7 @@
 namespace {
 
 constexpr int kHintMilliseconds = 7000;
+constexpr int kStatusMilliseconds = 6000;
 constexpr int kSpeechScrollStep = 63;
 constexpr int kSummonScrollStep = 43;
 constexpr int kMessageScrollStep = 46;
@@ -104,6 +106,11 @@ void TfrmMain::pumpEvents()
 void TfrmMain::showWarning(const QString& text)
 {
     m_dialogs.showMessage(Dialogs::MessageKind::Warning, text);
+}
+
+void TfrmMain::showStatus(const QString& text)
+{
+    statusBar()->showMessage(text, kStatusMilliseconds);
 }
 
 // ---------------------------------------------------------------------------
@@ -172,8 +179,9 @@ void TfrmMain::buildWindow()
     lblVoicePack->setObjectName(QStringLiteral("lblVoicePack"));
     cbVoicePacks = new QComboBox(player);
     cbVoicePacks->setObjectName(QStringLiteral("cbVoicePacks"));
-    cbVoicePacks->setEditable(true);
-    cbVoicePacks->setInsertPolicy(QComboBox::NoInsert);
+    // A list, not a box to type in: what it shows is always the pack whose
+    // bindings the pages hold.
+    cbVoicePacks->setEditable(false);
     cbVoicePacks->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cbVoicePacks->view()->setTextElideMode(Qt::ElideNone);
     editUserName->setValidator(new SingleLineValidator(editUserName));
@@ -368,6 +376,10 @@ void TfrmMain::buildWindow()
                 guarded([this, group] { ensureSpeechPageBuilt(group); });
         }
     });
+    // Below the bottom band: what the last action did, said without a box.
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar"));
+    setStatusBar(status);
 }
 
 void TfrmMain::buildMenus()
@@ -745,10 +757,15 @@ void TfrmMain::SetControlHints()
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip && !m_showHints) {
+    if (event->type() == QEvent::ToolTip) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && (widget->window() == this || qobject_cast<QMenu*>(widget)))
-            return true;
+        if (widget && (widget->window() == this || qobject_cast<QMenu*>(widget))) {
+            if (!m_showHints)
+                return true;
+            // Panels made after start-up keep their hints up as long as the rest.
+            if (widget->toolTipDuration() < 0)
+                widget->setToolTipDuration(kHintMilliseconds);
+        }
     }
     if (event->type() == QEvent::Wheel) {
         if (QScrollArea* box = scrollBoxAround(watched)) {

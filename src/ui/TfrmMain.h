@@ -282,6 +282,8 @@ private:
     bool scrollByWheel(QScrollArea* box, QWheelEvent* wheel);
     void pumpEvents();
     void showWarning(const QString& text);
+    // Says in the status bar, for a few seconds, what an action did.
+    void showStatus(const QString& text);
     QString fileDialogTitle() const;
 
     // Control file messages and questions shown through the window's dialogs.

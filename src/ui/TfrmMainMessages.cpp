@@ -96,5 +96,7 @@ void TfrmMain::menuShowCustomMessagesPageClick()
     const bool shown = menuShowCustomMessagesPage->isChecked();
     m_settings->writeBool(settings::ShowCustomMessagePage, shown);
     setPageVisible(tsUTMessage, shown);
+    if (shown)
+        setActivePage(tsUTMessage);
     ReloadLines();
 }

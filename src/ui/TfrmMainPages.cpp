@@ -96,7 +96,9 @@ void TfrmMain::menuShowUserINIPageClick()
     m_settings->writeBool(settings::ShowIniViewingPage, shown);
     QWidget* active = activePage();
     setPageVisible(tsViewINIFile, shown);
-    if (active != tsViewINIFile)
+    if (shown)
+        setActivePage(tsViewINIFile);
+    else if (active != tsViewINIFile)
         setActivePage(active);
 }
 

@@ -97,6 +97,8 @@ void TfrmMain::UnlockSummonPage(QObject* trigger)
     if (trigger) {
         LoadSummonPage();
         RefreshSummonBindings();
+        // The player has just found the page: show it.
+        setActivePage(tsSummon);
     }
 }
 

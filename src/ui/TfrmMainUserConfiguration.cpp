@@ -294,6 +294,7 @@ bool TfrmMain::UpdateUserConfiguration()
         takeMergedFile(std::move(plan.lines));
         m_userIniAsLoaded = std::move(plan.onDisk);
         SetModified(false);
+        showStatus(QStringLiteral("User.ini updated: ") + qPath(path));
         return true;
     case userconfig::WriteBackPlan::Kind::Merge:
         // Declined, nothing is written: the player can quit the game, open
@@ -310,6 +311,7 @@ bool TfrmMain::UpdateUserConfiguration()
     }
     m_userIniAsLoaded = std::move(written);
     SetModified(false);
+    showStatus(QStringLiteral("User.ini updated: ") + qPath(path));
     return true;
 }
 
@@ -357,6 +359,9 @@ void TfrmMain::cbVoicePacksChange()
     const int index = cbVoicePacks->currentIndex();
     if (index < 0 || index >= static_cast<int>(VoicePackList.size()))
         return;
+    // Pages that showed another pack's bindings before: the player may not
+    // know that each pack keeps its own.
+    const bool fromAnotherPack = m_switchedVoicePack >= 0;
     setActivePage(tsLoadingConfiguration);
     ClearSpeechAndMessagePanels();
     ClearSummonPanels();
@@ -374,6 +379,8 @@ void TfrmMain::cbVoicePacksChange()
     WritePlayerInfo();
     setActivePage(tsAcknowledge);
     m_switchedVoicePack = index;
+    if (fromAnotherPack)
+        showStatus(QStringLiteral("Showing the bindings kept for ") + cbVoicePacks->itemText(index));
 }
 
 // ---------------------------------------------------------------------------

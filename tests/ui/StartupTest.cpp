@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -385,9 +386,12 @@ TEST_F(StartupTest, VoicePackNamesAreShownInFull)
     startWithSample();
     QComboBox* box = window->cbVoicePacks;
     const QFontMetrics metrics(box->font());
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const int textWidth =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
     for (int i = 0; i < box->count(); ++i) {
-        EXPECT_LE(metrics.horizontalAdvance(box->itemText(i)), box->lineEdit()->width())
-            << box->itemText(i).toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(box->itemText(i)), textWidth) << box->itemText(i).toStdString();
     }
     EXPECT_EQ(box->view()->textElideMode(), Qt::ElideNone);
 }

@@ -113,14 +113,14 @@ TEST_F(TextPagesTest, StoredModesDecideWhichEntryIsChecked)
     }
 }
 
-TEST_F(TextPagesTest, ShowingTheIniPageNeitherSwitchesToItNorHidesTheEntries)
+TEST_F(TextPagesTest, ShowingTheIniPageSwitchesToItAndEnablesTheEntries)
 {
     startWithSample();
     EXPECT_FALSE(tabShown(window->tsViewINIFile));
     EXPECT_FALSE(window->menuOnlyShowKeyMappings->isEnabled());
     ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuShowUserINIPage));
     EXPECT_TRUE(tabShown(window->tsViewINIFile));
-    EXPECT_EQ(window->activePage(), window->tsAcknowledge);
+    EXPECT_EQ(window->activePage(), window->tsViewINIFile);
     EXPECT_TRUE(window->menuOnlyShowKeyMappings->isEnabled());
     EXPECT_TRUE(window->menuShowEntireINIFile->isEnabled());
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowIniViewingPage", ""), "1");
