@@ -29,23 +29,33 @@ TEST(HelpFilesTest, TheShippedTextIsCopiedOnceAndThePlayersCopyKept)
     EXPECT_EQ(namesIn(program.path()), (std::vector<std::string>{"faqs.TXT", "readme.txt"}));
 }
 
-// A page's file is made from the page when none lies anywhere below the
-// program folder, read when the folder holds it in any letter case, and left
-// alone when it lies only in a subfolder.
-TEST(HelpFilesTest, APagesTextComesFromItsFileOrMakesIt)
+// A page's file is made from the text built into the program when none lies
+// anywhere below the program folder, read when the folder holds it in any
+// letter case, and left alone when it lies only in a subfolder.
+TEST(HelpFilesTest, APagesTextComesFromItsFileOrTheBuiltInText)
 {
     TempDir shipped;
     TempDir program;
-    EXPECT_EQ(helpfiles::ReadHelpFile(shipped.path(), program.path(), "FAQS.txt", {"shown", "text"}),
-              std::nullopt);
-    EXPECT_EQ(readBytes(program.file("FAQS.txt")), "shown\r\ntext\r\n");
+    EXPECT_EQ(helpfiles::ReadHelpFile(shipped.path(), program.path(), "FAQS.txt", "built\nin text\n"),
+              "built\r\nin text\r\n");
+    EXPECT_EQ(readBytes(program.file("FAQS.txt")), "built\r\nin text\r\n");
+    // The copy on disk is read from now on.
+    writeBytes(program.file("FAQS.txt"), "edited\r\n");
+    EXPECT_EQ(helpfiles::ReadHelpFile(shipped.path(), program.path(), "FAQS.txt", "built\nin text\n"),
+              "edited\r\n");
 
     writeBytes(program.file("README.TXT"), "one\r\ntwo\r\n");
-    EXPECT_EQ(helpfiles::ReadHelpFile(shipped.path(), program.path(), "readme.txt", {}), "one\r\ntwo\r\n");
+    EXPECT_EQ(helpfiles::ReadHelpFile(shipped.path(), program.path(), "readme.txt", "built in"),
+              "one\r\ntwo\r\n");
 
     TempDir other;
     std::filesystem::create_directory(other.file("docs"));
     writeBytes(other.file("docs") + "/readme.txt", "elsewhere\r\n");
-    EXPECT_EQ(helpfiles::ReadHelpFile(shipped.path(), other.path(), "readme.txt", {"page"}), std::nullopt);
+    EXPECT_EQ(helpfiles::ReadHelpFile(shipped.path(), other.path(), "readme.txt", "built in"), std::nullopt);
     EXPECT_EQ(namesIn(other.path()), (std::vector<std::string>{"docs"}));
+
+    // A shipped file comes before the built-in text.
+    TempDir fresh;
+    writeBytes(shipped.file("readme.txt"), "shipped\n");
+    EXPECT_EQ(helpfiles::ReadHelpFile(shipped.path(), fresh.path(), "readme.txt", "built in"), "shipped\r\n");
 }

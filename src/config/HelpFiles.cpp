@@ -9,6 +9,20 @@
 
 namespace helpfiles {
 
+namespace {
+
+// The program's own text files end their lines with CR LF, whatever the
+// text they were made from used.
+StringList withCrLf(const StringList& source)
+{
+    StringList lines;
+    for (const std::string& line : source)
+        lines.append(line);
+    return lines;
+}
+
+} // namespace
+
 void CopyShippedText(const std::string& shippedFolder, const std::string& programDirectory,
                      const std::string& fileName)
 {
@@ -19,15 +33,11 @@ void CopyShippedText(const std::string& shippedFolder, const std::string& progra
         return;
     StringList shippedLines;
     shippedLines.LoadFromFile(shippedFolder + *shipped);
-    StringList lines;
-    for (const std::string& line : shippedLines)
-        lines.append(line);
-    lines.SaveToFile(programDirectory + fileName);
+    withCrLf(shippedLines).SaveToFile(programDirectory + fileName);
 }
 
 std::optional<std::string> ReadHelpFile(const std::string& shippedFolder, const std::string& programDirectory,
-                                        const std::string& fileName,
-                                        const std::vector<std::string>& pageLines)
+                                        const std::string& fileName, const std::string& builtInText)
 {
     CopyShippedText(shippedFolder, programDirectory, fileName);
     std::vector<std::string> found;
@@ -36,11 +46,11 @@ std::optional<std::string> ReadHelpFile(const std::string& shippedFolder, const 
     const std::optional<std::string> present = fileio::findFileIgnoringCase(programDirectory, fileName);
     const std::string path = programDirectory + present.value_or(fileName);
     if (found.empty()) {
-        StringList lines;
-        for (const std::string& line : pageLines)
-            lines.append(line);
+        StringList builtIn;
+        builtIn.setText(builtInText);
+        const StringList lines = withCrLf(builtIn);
         lines.SaveToFile(path);
-        return std::nullopt;
+        return iniextract::JoinLines(lines.lines());
     }
     if (!present)
         return std::nullopt;

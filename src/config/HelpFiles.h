@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 // The Read Me and FAQs texts. An installed program ships them apart from the
 // program folder; the first start copies them in, and the player's copy is
@@ -19,12 +18,12 @@ void CopyShippedText(const std::string& shippedFolder, const std::string& progra
 
 // The text a help page shows, after copying the shipped file in as
 // CopyShippedText does. When no file of the name lies anywhere in the program
-// folder or below it, one is made from pageLines (the page's text, empty at
-// start-up) and the page keeps its text: nothing is returned. A file in the
-// program folder itself, in any letter case, gives its lines joined with
-// CR LF. A file found only in a subfolder leaves the page as it is.
+// folder or below it (the program alone was copied somewhere), one is
+// written from builtInText, the text the program carries itself, with CR LF
+// line ends, and that text is shown. A file in the program folder itself, in
+// any letter case, gives its lines joined with CR LF. A file found only in a
+// subfolder leaves the page as it is: nothing is returned.
 std::optional<std::string> ReadHelpFile(const std::string& shippedFolder, const std::string& programDirectory,
-                                        const std::string& fileName,
-                                        const std::vector<std::string>& pageLines);
+                                        const std::string& fileName, const std::string& builtInText);
 
 } // namespace helpfiles

@@ -8,6 +8,7 @@
 #include "ui/TfrmMain.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -27,13 +28,14 @@ QString pageText(const std::string& text)
 
 void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
 {
-    std::vector<std::string> pageLines;
-    if (!memo->toPlainText().isEmpty()) {
-        for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
-            pageLines.push_back(latin1(line));
-    }
+    // The shipped texts are built into the program too, for a program copied
+    // somewhere on its own.
+    QFile builtIn(QStringLiteral(":/help/") + QLatin1String(fileName));
+    std::string builtInText;
+    if (builtIn.open(QIODevice::ReadOnly))
+        builtInText = builtIn.readAll().toStdString();
     const std::optional<std::string> text =
-        helpfiles::ReadHelpFile(m_shippedTextFolder, m_programDirectory, fileName, pageLines);
+        helpfiles::ReadHelpFile(m_shippedTextFolder, m_programDirectory, fileName, builtInText);
     if (text) {
         memo->clear();
         memo->setPlainText(pageText(*text));

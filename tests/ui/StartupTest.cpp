@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,7 +76,16 @@ TEST_F(StartupTest, FirstStartWritesItsOwnFilesIntoAnEmptyProgramFolder)
     start();
     for (const char* name : {"readme.txt", "FAQS.txt", "tessavox.INI"})
         EXPECT_TRUE(exists(programDir.file(name))) << name;
-    EXPECT_EQ(readBytes(programDir.file("readme.txt")), "");
+    // Only the program was here: the texts it carries are written out and shown.
+    for (const auto& [name, memo] :
+         {std::pair{"readme.txt", window->memoReadme}, {"FAQS.txt", window->memoFAQs}}) {
+        QFile builtIn(QStringLiteral(":/help/") + QLatin1String(name));
+        ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly)) << name;
+        const QString text = QString::fromLatin1(builtIn.readAll());
+        ASSERT_GT(text.size(), 1000) << name;
+        EXPECT_EQ(QString::fromLatin1(readBytes(programDir.file(name))), QString(text).replace("\n", "\r\n"));
+        EXPECT_EQ(memo->toPlainText(), text.chopped(1)) << name;
+    }
     EXPECT_FALSE(settingsFile().ReadString("Tessavox", "LastRunDate", "").empty());
     EXPECT_EQ(window->cbVoicePacks->count(), 8);
     EXPECT_EQ(window->VoicePackList.size(), 8u);

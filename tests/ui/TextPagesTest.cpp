@@ -1,7 +1,10 @@
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -213,4 +216,35 @@ TEST_F(TextPagesTest, HelpFilesAreFoundInAnyLetterCase)
     EXPECT_EQ(window->memoFAQs->toPlainText(), "Lower case answers");
     EXPECT_FALSE(exists(programDir.file("readme.txt")));
     EXPECT_FALSE(exists(programDir.file("FAQS.txt")));
+}
+
+// The Read Me and FAQs are shipped as paragraphs, one a line, that the page
+// wraps at its own width: no line of theirs is broken a second time, and
+// none needs scrolling sideways, also in the smallest window.
+TEST_F(TextPagesTest, TheHelpTextsAreParagraphsThatThePageWraps)
+{
+    const QRegularExpression startsAnEntry(QStringLiteral("^(  - |  \\d+\\. |Q: |A: |=+$)"));
+    for (const char* name : {"readme.txt", "FAQS.txt"}) {
+        QFile builtIn(QStringLiteral(":/help/") + QLatin1String(name));
+        ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(builtIn.readAll()).split(QLatin1Char('\n'));
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            if (!lines[i - 1].isEmpty() && !lines[i].isEmpty()) {
+                EXPECT_TRUE(startsAnEntry.match(lines[i]).hasMatch())
+                    << name << ": a paragraph broken before \"" << lines[i].toStdString() << "\"";
+            }
+        }
+    }
+
+    dialogs.welcome().openFile(std::nullopt).message(Dialogs::MessageKind::Warning);
+    start();
+    window->resize(window->minimumSize());
+    for (QAction* entry : {window->menuShowReadMe, window->menuShowFAQs}) {
+        ASSERT_TRUE(chooseFromMenu(window->menuHelp, entry));
+        QApplication::processEvents();
+        auto* memo = window->activePage()->findChild<QPlainTextEdit*>();
+        ASSERT_NE(memo, nullptr);
+        EXPECT_GT(memo->toPlainText().size(), 1000);
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << memo->objectName().toStdString();
+    }
 }
