@@ -223,7 +223,7 @@ TEST_F(TextPagesTest, HelpFilesAreFoundInAnyLetterCase)
 // none needs scrolling sideways, also in the smallest window.
 TEST_F(TextPagesTest, TheHelpTextsAreParagraphsThatThePageWraps)
 {
-    const QRegularExpression startsAnEntry(QStringLiteral("^(  - |  \\d+\\. |Q: |A: |=+$)"));
+    const QRegularExpression startsAnEntry(QStringLiteral("^(  - |  \\d+\\. |Q: |A: )"));
     for (const char* name : {"readme.txt", "FAQS.txt"}) {
         QFile builtIn(QStringLiteral(":/help/") + QLatin1String(name));
         ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
