@@ -53,7 +53,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
     };
     addRow(QStringLiteral("Product Name: "),
            valueLabel("lblProductName", QStringLiteral("Tessavox "), false));
-    addRow(QStringLiteral("Version: "), valueLabel("lblVersion", QStringLiteral("2.2"), false));
+    addRow(QStringLiteral("Version: "), valueLabel("lblVersion", QStringLiteral(TESSAVOX_VERSION), false));
     addRow(QStringLiteral("Author: "),
            valueLabel("lblAuthor", QStringLiteral("The Tessavox project"), false));
     // There is no e-mail address to give, so the row names who to reach and

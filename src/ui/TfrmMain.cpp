@@ -56,13 +56,14 @@ QFont boldFont(QFont font)
 
 TfrmMain::TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection,
                    platform::ProgramLauncher& launcher, const std::string& executablePath,
-                   const std::string& programDirectory, QWidget* parent)
+                   const std::string& programDirectory, const std::string& userIniToOpen, QWidget* parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_controlFileDialogs(dialogs), m_protection(protection),
       m_launcher(launcher),
       m_programDirectory(programDirectory.empty() ? ProgramDirectory(executablePath) : programDirectory),
       m_executableDirectory(ProgramDirectory(executablePath)),
       m_shippedTextFolder(platform::shippedTextFolder(executablePath)),
-      m_baseName(ProgramBaseName(executablePath)), m_workingCopy(m_programDirectory)
+      m_baseName(ProgramBaseName(executablePath)), m_userIniToOpen(userIniToOpen),
+      m_workingCopy(m_programDirectory)
 {
     m_dialogs.setParentWindow(this);
     m_workingCopy.setEventPump([this] { pumpEvents(); });

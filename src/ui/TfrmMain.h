@@ -58,9 +58,12 @@ public:
     // executablePath decides the settings file name and, unless
     // programDirectory is given, the program directory. Voice control files
     // beside the executable are read too, shipped texts found from it copied.
+    // userIniToOpen, when it names a file, is loaded at start-up in place of
+    // the remembered one or the first-run file dialog.
     TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection,
              platform::ProgramLauncher& launcher, const std::string& executablePath,
-             const std::string& programDirectory = {}, QWidget* parent = nullptr);
+             const std::string& programDirectory = {}, const std::string& userIniToOpen = {},
+             QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // Program-wide state other parts of the program work with.
@@ -306,6 +309,7 @@ private:
     std::string m_executableDirectory;
     std::string m_shippedTextFolder;
     std::string m_baseName;
+    std::string m_userIniToOpen;
     std::unique_ptr<SettingsFile> m_settings;
     WorkingCopy m_workingCopy;
     std::string m_voiceMapName;

@@ -41,6 +41,15 @@ void TfrmMain::chooseUserConfigurationAtStartup()
 {
     m_openDialog = {QStringLiteral("Open UT User.INI file"), QString(), QStringLiteral("user"),
                     QStringLiteral("ini"), QStringLiteral("*.ini")};
+    // A file named on the command line is loaded as a file picked in the
+    // dialog is, and remembered for the next start.
+    if (!m_userIniToOpen.empty() && fileio::fileExists(m_userIniToOpen)) {
+        const std::string& path = m_userIniToOpen;
+        m_openDialog.initialDirectory = qPath(ExtractFileDir(path));
+        m_openDialog.fileName = qPath(path);
+        LoadUserConfiguration(path);
+        return;
+    }
     const std::string systemDir = m_settings->readString(settings::UTSystemDir);
     if (!systemDir.empty()) {
         const std::string folder = m_settings->readString(settings::UserIniFilePath);

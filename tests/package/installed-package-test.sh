@@ -30,20 +30,34 @@ done
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 for f in usr/bin/tessavox \
-    usr/share/applications/tessavox.desktop \
-    usr/share/metainfo/tessavox.metainfo.xml \
+    usr/share/applications/org.tessavox.tessavox.desktop \
+    usr/share/metainfo/org.tessavox.tessavox.metainfo.xml \
     usr/share/tessavox/readme.txt usr/share/tessavox/FAQS.txt \
-    usr/share/icons/hicolor/scalable/apps/tessavox.svg; do
+    usr/share/doc/tessavox/copyright usr/share/doc/tessavox/changelog.gz \
+    usr/share/man/man1/tessavox.1.gz \
+    usr/share/icons/hicolor/scalable/apps/org.tessavox.tessavox.svg; do
     [ -s "$root/$f" ] || fail "missing $f"
 done
 for size in 16 32 48 64 128 256; do
-    [ -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/tessavox.png" ] || fail "missing ${size}px icon"
+    [ -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.tessavox.tessavox.png" ] || fail "missing ${size}px icon"
 done
 [ -x "$root/usr/bin/tessavox" ] || fail "program not executable"
-grep -qx 'Exec=tessavox' "$root/usr/share/applications/tessavox.desktop" || fail "desktop Exec"
-grep -qx 'Categories=Game;' "$root/usr/share/applications/tessavox.desktop" || fail "desktop category"
-grep -q '<launchable type="desktop-id">tessavox.desktop</launchable>' \
-    "$root/usr/share/metainfo/tessavox.metainfo.xml" || fail "metainfo launchable"
+desktop="$root/usr/share/applications/org.tessavox.tessavox.desktop"
+metainfo="$root/usr/share/metainfo/org.tessavox.tessavox.metainfo.xml"
+grep -qx 'Exec=tessavox %f' "$desktop" || fail "desktop Exec"
+grep -qx 'Categories=Game;' "$desktop" || fail "desktop category"
+grep -qx 'Icon=org.tessavox.tessavox' "$desktop" || fail "desktop icon"
+grep -q '<launchable type="desktop-id">org.tessavox.tessavox.desktop</launchable>' "$metainfo" ||
+    fail "metainfo launchable"
+version=$(dpkg-deb -f "$deb" Version)
+grep -q "<release version=\"$version\" date=" "$metainfo" || fail "metainfo release is not $version"
+[ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section"
+
+# Version and usage: one line each, no window (no display is set).
+[ "$(env -i "$root/usr/bin/tessavox" --version)" = "Tessavox $version" ] || fail "--version"
+usage=$(env -i "$root/usr/bin/tessavox" --help)
+[ "$(echo "$usage" | wc -l)" -eq 1 ] || fail "--help is not one line"
+echo "$usage" | grep -q 'User.ini' || fail "--help does not name the User.ini to open"
 
 home="$scratch/home"
 mkdir -p "$home/.utpg/System"
@@ -73,4 +87,15 @@ for f in tessavox.INI MaleVoiceOne.VC readme.txt FAQS.txt; do
 done
 grep -q 'RESTORING YOUR ORIGINAL USER.INI' "$data/readme.txt" || fail "shipped readme not copied"
 [ "$(ls -A "$root/usr/bin")" = "tessavox" ] || fail "files written beside the program"
+# A User.ini named on the command line is loaded at once: no welcome, no
+# file dialog; only the backup is reported.
+status=0
+$run env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen TESSAVOX_DISMISS_DIALOGS=1 \
+    timeout 60 "$root/usr/bin/tessavox" "$home/.utpg/System/User.ini" >"$scratch/open.log" 2>&1 || status=$?
+cat "$scratch/open.log"
+[ "$status" -eq 0 ] || fail "program with a User.ini exited with $status"
+grep -q "^dialog: .*has been backed-up as:.*$home/.utpg/System/backup-User.ini" "$scratch/open.log" ||
+    fail "the User.ini given was not loaded"
+[ "$(grep -c '^dialog: ' "$scratch/open.log")" -eq 1 ] || fail "dialogs other than the backup message"
+grep -q "^UserIniFileName=User.ini" "$data/tessavox.INI" || fail "the User.ini given is not remembered"
 echo "installed program OK"
