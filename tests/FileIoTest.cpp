@@ -55,3 +55,40 @@ TEST(FileIoTest, ReplacingAFileOnWindowsKeepsItsAttributes)
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 #endif
 }
+
+// A player's folder outside ASCII ("José"): every write, replacement and read
+// reaches the file the path names, a name outside ASCII included, and leaves
+// no temporary file behind.
+TEST(FileIoTest, FilesInAnAccentedFolderAreWrittenReplacedAndRead)
+{
+    const std::vector<AccentedNames> spellings = accentedNames();
+    if (spellings.empty())
+        GTEST_SKIP() << whyNoAccentedNames();
+    for (const AccentedNames& names : spellings) {
+        SCOPED_TRACE(names.spelling);
+        TempDir dir;
+        const std::string folder = dir.file(names.jose);
+        makeFolders(folder);
+        const std::string path = dir.file(names.jose + "/User.ini");
+        const std::string accented = dir.file(names.jose + "/" + names.spass + ".ini");
+
+        fileio::replaceFile(path, "new\r\n", "Unable to write to " + path);
+        EXPECT_EQ(readBytes(path), "new\r\n");
+        EXPECT_TRUE(fileio::fileExists(path));
+        fileio::replaceFile(path, std::vector<std::string_view>{"[Engine.Input]\r\n", "F1=Jump\r\n"},
+                            "Unable to write to " + path, fileio::Access::OwnerOnly,
+                            fileio::Durability::Synced);
+        std::string read;
+        ASSERT_TRUE(fileio::readFile(path, read));
+        EXPECT_EQ(read, "[Engine.Input]\r\nF1=Jump\r\n");
+
+        for (const char* content : {"first\r\n", "second\r\n"}) {
+            fileio::replaceFileLike(path, accented, content, "Cannot create file " + accented,
+                                    fileio::Durability::Synced);
+            EXPECT_EQ(readBytes(accented), content);
+        }
+        EXPECT_TRUE(fileio::fileExists(accented));
+        EXPECT_FALSE(fileio::fileExists(folder));
+        EXPECT_EQ(namesIn(folder), (std::vector<std::string>{names.spass + ".ini", "User.ini"}));
+    }
+}

@@ -98,3 +98,34 @@ TEST(FindFilesTest, FileIgnoringCaseReportsTheNameAsWritten)
         EXPECT_EQ(fileio::findFileIgnoringCase(dir.path(), asked), "ReadMe.TXT") << asked;
     EXPECT_EQ(fileio::findFileIgnoringCase(dir.path(), "FAQS.TXT"), std::nullopt);
 }
+
+// Names outside ASCII, in the folders searched and in the names found, come
+// back in the bytes they were given in; the letter case of their ASCII
+// letters does not matter.
+TEST(FindFilesTest, AccentedNamesAreFoundInAnyLetterCaseAndGivenBackAsTheyAre)
+{
+    const std::vector<AccentedNames> spellings = accentedNames();
+    if (spellings.empty())
+        GTEST_SKIP() << whyNoAccentedNames();
+    for (const AccentedNames& names : spellings) {
+        SCOPED_TRACE(names.spelling);
+        TempDir dir;
+        const std::string folder = dir.file(names.jose);
+        const std::string below = dir.file(names.jose + "/" + names.spass);
+        makeFolders(below);
+        writeBytes(below + ".VC", "");
+        writeBytes(dir.file(names.jose + "/" + names.spass + "/Ann.vc"), "");
+
+        std::vector<std::string> found;
+        FindFilesRecursive(found, folder, "*.vc");
+        EXPECT_EQ(found, (std::vector<std::string>{below + ".VC",
+                                                   dir.file(names.jose + "/" + names.spass + "/Ann.vc")}));
+        found.clear();
+        FindFilesRecursive(found, dir.path(), names.spass + ".vc");
+        EXPECT_EQ(found, std::vector<std::string>{below + ".VC"});
+
+        const std::string lowerCase = "s" + names.spass.substr(1) + ".vc";
+        EXPECT_EQ(fileio::findFileIgnoringCase(folder, lowerCase), names.spass + ".VC");
+        EXPECT_EQ(fileio::findFileIgnoringCase(below, "ANN.VC"), "Ann.vc");
+    }
+}

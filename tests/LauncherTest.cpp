@@ -1,5 +1,6 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
+#include "platform/PathConversion.h"
 #include "platform/ProgramLauncher.h"
 
 #include <chrono>
@@ -169,6 +170,27 @@ TEST_F(LauncherTest, AMissingGameListsEveryPlaceLookedAt)
     EXPECT_EQ(outcome.searched, community);
 }
 
+// A game folder outside ASCII ("José") is the game's working folder, and the
+// places looked at are listed in the bytes it was given in.
+TEST_F(LauncherTest, StartsTheGameInAnAccentedFolder)
+{
+    for (const AccentedNames& names : accentedNames()) {
+        SCOPED_TRACE(names.spelling);
+        const std::string game = names.jose + "/" + names.spass;
+        fs::remove(dir.file("ran.txt"));
+        install(game + "/System/ut-bin");
+        const std::string system = dir.file(game + "/System");
+        EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "", system, true).result, Result::Started);
+        EXPECT_EQ(waitForRun(), system + "/ut-bin\n" + system + "\n");
+
+        const platform::ProgramLauncher::Outcome missing =
+            launcher->StartProgram("UnrealTournament.exe", "", dir.file(names.jose + "/Empty/System"), true);
+        EXPECT_EQ(missing.result, Result::FileNotFound);
+        ASSERT_FALSE(missing.searched.empty());
+        EXPECT_EQ(missing.searched.front(), dir.file(names.jose + "/Empty/System/ut-bin-amd64"));
+    }
+}
+
 // The Windows launcher on a small program that records how it was started.
 class ShellLauncherTest : public ::testing::Test
 {
@@ -183,9 +205,9 @@ protected:
 #endif
     }
 
-    std::string waitForRun() const
+    std::string waitForRun(const std::string& folder) const
     {
-        const std::string ran = system + "\\ran.txt";
+        const std::string ran = folder + "\\ran.txt";
         for (int i = 0; i < 400 && !exists(ran); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         return exists(ran) ? readBytes(ran) : std::string();
@@ -204,7 +226,25 @@ TEST_F(ShellLauncherTest, StartsTheGameInItsFolderWithTheAddressAsOneArgument)
         launcher->StartProgram("UnrealTournament.exe", "10.0.0.5:7777 \"-evil", system, false);
     EXPECT_EQ(outcome.result, Result::Started);
     EXPECT_TRUE(outcome.searched.empty());
-    EXPECT_EQ(waitForRun(), system + "\n[//10.0.0.5:7777 -evil/]\n");
+    EXPECT_EQ(waitForRun(system), system + "\n[//10.0.0.5:7777 -evil/]\n");
+}
+
+// The shell takes the game's folder outside ASCII ("José") in the ANSI code
+// page the program's paths are in, and the game starts in it.
+TEST_F(ShellLauncherTest, StartsTheGameInAnAccentedFolder)
+{
+    const std::vector<AccentedNames> spellings = accentedNames();
+    if (spellings.empty())
+        GTEST_SKIP() << whyNoAccentedNames();
+    for (const AccentedNames& names : spellings) {
+        SCOPED_TRACE(names.spelling);
+        const std::string game = dir.file(names.jose + "/" + names.spass + "/System");
+        makeFolders(game);
+        fs::copy_file(probe, platform::toPath(game + "\\UnrealTournament.exe"));
+        EXPECT_EQ(launcher->StartProgram("UnrealTournament.exe", "10.0.0.5:7777", game, false).result,
+                  Result::Started);
+        EXPECT_EQ(waitForRun(game), game + "\n[//10.0.0.5:7777/]\n");
+    }
 }
 
 TEST_F(ShellLauncherTest, TellsAMissingGameFromOneThatCannotStart)

@@ -1,12 +1,15 @@
 #include "platform/Paths.h"
 
 #include "TempDir.h"
+#include "platform/PathConversion.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -171,6 +174,77 @@ TEST(FirstRunFolderTest, WindowsLooksInThePlayersDocumentsFirst)
     TempDir home;
     makeFolder(home.file(documents));
     EXPECT_EQ(platform::findFirstRunFolder(home.path()).userIni, "");
+}
+
+// Folders outside ASCII, a player's own ("José") or any other, come back in
+// the bytes they were given in: the program folder, the data folder made in
+// its place, the shipped texts' folder and the game's folder in a home.
+TEST(AccentedPathsTest, FoldersComeBackInTheBytesTheyWereGivenIn)
+{
+    const std::vector<AccentedNames> spellings = accentedNames();
+    if (spellings.empty())
+        GTEST_SKIP() << whyNoAccentedNames();
+#ifdef _WIN32
+    const std::string own = "Documents\\Unreal Tournament\\System";
+#else
+    const std::string own = ".utpg/System";
+#endif
+    for (const AccentedNames& names : spellings) {
+        SCOPED_TRACE(names.spelling);
+        TempDir dir;
+        const std::string bin = dir.file(names.jose + "/" + names.spass);
+        makeFolders(bin);
+        EXPECT_EQ(platform::chooseProgramFolder(bin, dir.file("unused")), bin + kSeparator);
+        EXPECT_TRUE(namesIn(bin).empty()) << "the write probe is left behind";
+        // A program folder that cannot be written to, here one that is gone.
+        const std::string data = dir.file(names.jose + "/" + names.spass + "/Tessavox");
+        EXPECT_EQ(platform::chooseProgramFolder(dir.file("gone"), data), data + kSeparator);
+        EXPECT_EQ(namesIn(bin), std::vector<std::string>{"Tessavox"});
+#ifdef _WIN32
+        EXPECT_EQ(platform::shippedTextFolder(bin + "\\Tessavox.exe"), bin + "\\");
+#else
+        EXPECT_EQ(platform::shippedTextFolder(bin + "/bin/tessavox"), bin + "/share/tessavox/");
+#endif
+
+        const std::string home = dir.file(names.jose + "/");
+        makeFolders(home + own);
+        writeBytes(home + own + kSeparator + "User.ini", "[DefaultPlayer]\r\n");
+        const platform::FirstRunFolder found = platform::findFirstRunFolder(home);
+        EXPECT_EQ(found.folder, home + own);
+        EXPECT_EQ(found.userIni, home + own + kSeparator + "User.ini");
+    }
+}
+
+// A path string's bytes name the same characters to the program's narrow
+// file calls and to a std::filesystem::path, both ways.
+TEST(PathConversionTest, NarrowPathsAndFilesystemPathsNameTheSameCharacters)
+{
+#ifdef _WIN32
+    if (GetACP() != 1252)
+        GTEST_SKIP() << whyNoAccentedNames();
+    const struct
+    {
+        std::string narrow;
+        std::wstring wide;
+    } cases[] = {
+        {"", L""},
+        {"C:\\Jos\xe9\\Spa\xdf\\User.ini", L"C:\\Jos\u00e9\\Spa\u00df\\User.ini"},
+        // Where Windows-1252 leaves Latin-1: the euro sign, and z with caron.
+        {"\x80 \x9e", L"\u20ac \u017e"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::toPath(c.narrow).wstring(), c.wide) << c.narrow;
+        EXPECT_EQ(platform::fromPath(std::filesystem::path(c.wide)), c.narrow) << c.narrow;
+    }
+    // A letter the code page lacks is no look-alike that could open another
+    // file: "A" for A with macron would.
+    EXPECT_EQ(platform::fromPath(std::filesystem::path(L"\u0100.ini")), "?.ini");
+#else
+    for (const std::string bytes : {"/home/Jos\xc3\xa9/Spa\xc3\x9f", "/home/Jos\xe9/Spa\xdf", "\x80\xff"}) {
+        EXPECT_EQ(platform::toPath(bytes).native(), bytes);
+        EXPECT_EQ(platform::fromPath(std::filesystem::path(bytes)), bytes);
+    }
+#endif
 }
 
 TEST(ExecutablePathTest, TheProgramFolderIsTheExecutablesOwn)

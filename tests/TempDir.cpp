@@ -1,5 +1,7 @@
 #include "TempDir.h"
 
+#include "platform/PathConversion.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <stdexcept>
 #ifdef _WIN32
 #include <random>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -23,12 +26,12 @@ TempDir::TempDir()
         const fs::path folder =
             fs::temp_directory_path() / ("tessavox-test-" + std::to_string(random() % 1000000000));
         if (fs::create_directory(folder))
-            m_path = folder.string() + "\\";
+            m_path = platform::fromPath(folder) + "\\";
     }
     if (m_path.empty())
         throw std::runtime_error("no temporary folder could be made");
 #else
-    std::string pattern = (fs::temp_directory_path() / "tessavox-test-XXXXXX").string();
+    std::string pattern = platform::fromPath(fs::temp_directory_path() / "tessavox-test-XXXXXX");
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     m_path = pattern + "/";
@@ -39,11 +42,12 @@ TempDir::~TempDir()
 {
     std::error_code ec;
     // Tests make files read-only on purpose; give the owner write access back first.
-    for (auto it = fs::recursive_directory_iterator(m_path, ec);
+    const fs::path folder = platform::toPath(m_path);
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(m_path, ec);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(folder, ec);
 }
 
 std::string TempDir::file(const std::string& name) const
@@ -77,16 +81,42 @@ std::string readBytes(const std::string& path)
 
 bool exists(const std::string& path)
 {
-    return fs::exists(path);
+    return fs::exists(platform::toPath(path));
+}
+
+void makeFolders(const std::string& path)
+{
+    fs::create_directories(platform::toPath(path));
 }
 
 std::vector<std::string> namesIn(const std::string& folder)
 {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const fs::directory_entry& entry : fs::directory_iterator(platform::toPath(folder)))
+        names.push_back(platform::fromPath(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<AccentedNames> accentedNames()
+{
+#ifdef _WIN32
+    if (GetACP() != 1252)
+        return {};
+    return {{"Windows-1252", "Jos\xe9", "Spa\xdf"}};
+#else
+    return {{"UTF-8", "Jos\xc3\xa9", "Spa\xc3\x9f"}, {"Latin-1", "Jos\xe9", "Spa\xdf"}};
+#endif
+}
+
+std::string whyNoAccentedNames()
+{
+#ifdef _WIN32
+    return "the ANSI code page is " + std::to_string(GetACP()) +
+           ", not Windows-1252 in which the tests spell their accented folders";
+#else
+    return {};
+#endif
 }
 
 std::string sampleUserIniPath()

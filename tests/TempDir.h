@@ -29,5 +29,22 @@ bool exists(const std::string& path);
 // system that ignores letter case, the only way to see a name's spelling.
 std::vector<std::string> namesIn(const std::string& folder);
 
+// Makes the folder at path and any missing above it.
+void makeFolders(const std::string& path);
+
+// Two folder names outside ASCII, "José" (a player's own folder) and "Spaß",
+// in each way this system's narrow paths may spell them: on Linux in UTF-8
+// and in Latin-1, bytes the system keeps as they are; on Windows in the ANSI
+// code page when that is Windows-1252 (wine's own). None in any other code
+// page; whyNoAccentedNames() tells the test's skip why.
+struct AccentedNames
+{
+    const char* spelling;
+    std::string jose;
+    std::string spass;
+};
+std::vector<AccentedNames> accentedNames();
+std::string whyNoAccentedNames();
+
 // The sample User.ini shipped with the project's shared test data.
 std::string sampleUserIniPath();

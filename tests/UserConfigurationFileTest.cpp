@@ -8,6 +8,7 @@
 #include "config/VoiceMapFiles.h"
 #include "config/WorkingCopy.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -245,4 +246,39 @@ TEST(UserConfigurationFileTest, AnUpdateKeepsTheLineEndsOfTheFile)
     games.replace(games.find("Name=GameName\n"), 13, "Name=Again");
     EXPECT_EQ(readBytes(path), games);
     EXPECT_EQ(readBytes(copy.FileName()), games);
+}
+
+// A User.ini below a player's folder outside ASCII ("José"): checked, read,
+// backed up and written back where it is, and its removal seen as such.
+TEST(UserConfigurationFileTest, AUserIniInAnAccentedFolderIsLoadedBackedUpAndWrittenBack)
+{
+    const std::vector<AccentedNames> spellings = accentedNames();
+    if (spellings.empty())
+        GTEST_SKIP() << whyNoAccentedNames();
+    const std::string ours = "[DefaultPlayer]\r\nName=Ann\r\n[Engine.Input]\r\nF1=Fire\r\nF2=Duck\r\n";
+    for (const AccentedNames& names : spellings) {
+        SCOPED_TRACE(names.spelling);
+        TempDir dir;
+        const std::string folder = dir.file(names.jose + "/" + names.spass + "/System");
+        makeFolders(folder);
+        const std::string path = dir.file(names.jose + "/" + names.spass + "/System/User.ini");
+        writeBytes(path, kLoaded);
+
+        EXPECT_EQ(userconfig::CheckUserConfiguration(path), Validity::Valid);
+        const std::string loaded = userconfig::ReadUserConfiguration(path);
+        EXPECT_EQ(loaded, kLoaded);
+        EXPECT_TRUE(userconfig::MakeBackupOnce(path, loaded).made);
+        EXPECT_FALSE(userconfig::MakeBackupOnce(path, loaded).made);
+        EXPECT_EQ(readBytes(dir.file(names.jose + "/" + names.spass + "/System/backup-User.ini")), kLoaded);
+
+        const WriteBackPlan plan = userconfig::PlanWriteBack(path, loaded, linesFrom(ours));
+        EXPECT_EQ(plan.kind, WriteBackPlan::Kind::Overwrite);
+        EXPECT_EQ(userconfig::CommitWriteBack(path, plan), ours);
+        EXPECT_EQ(readBytes(path), ours);
+        EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"User.ini", "backup-User.ini"}));
+
+        ASSERT_EQ(std::remove(path.c_str()), 0);
+        EXPECT_EQ(userconfig::CheckUserConfiguration(path), Validity::Missing);
+        EXPECT_EQ(userconfig::PlanWriteBack(path, ours, linesFrom(ours)).kind, WriteBackPlan::Kind::FileGone);
+    }
 }

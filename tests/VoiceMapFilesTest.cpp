@@ -3,6 +3,7 @@
 #include "TempDir.h"
 #include "config/Error.h"
 #include "config/IniFile.h"
+#include "config/Propagation.h"
 #include "config/StringList.h"
 #include "config/UserConfiguration.h"
 #include "config/WorkingCopy.h"
@@ -228,5 +229,44 @@ TEST(VoiceMapFilesTest, VoiceMapFilesCopyOnlyTheProgramsOwnBindings)
             << name << "\n"
             << map;
         EXPECT_TRUE(map.ends_with("\r\nF6=summon unreali.titan\r\n")) << name << "\n" << map;
+    }
+}
+
+// A program folder outside ASCII ("José"), as an unpacked copy in the
+// player's own folder has: the working copy and the voice map files are made,
+// found in any letter case and edited there.
+TEST(VoiceMapFilesTest, AnAccentedProgramFolderHoldsTheWorkingCopyAndTheVoiceMaps)
+{
+    const std::vector<AccentedNames> spellings = accentedNames();
+    if (spellings.empty())
+        GTEST_SKIP() << whyNoAccentedNames();
+    const std::vector<std::string> voices = {"BotPack.VoiceMaleOne", "BotPack.VoiceBoss"};
+    const std::string player = "[DefaultPlayer]\r\nName=Ann\r\nvoice=BotPack.VoiceBoss\r\n[Engine.Input]\r\n";
+    for (const AccentedNames& names : spellings) {
+        SCOPED_TRACE(names.spelling);
+        TempDir dir;
+        const std::string program = dir.file(names.jose + "/" + names.spass + "/");
+        makeFolders(program);
+        WorkingCopy copy(program);
+        userconfig::MakeWorkingCopy(copy, player + "F1=speech 0 1 0\r\n");
+        copy.setLoading(false);
+        EXPECT_EQ(readBytes(program + "tempUser.ini"), player + "F1=speech 0 1 0\r\n");
+        copy.ReplaceBindingsOfKind(kSpeechKindText, {{"F2", "speech 0 2 0"}});
+        EXPECT_EQ(readBytes(program + "tempUser.ini"), player + "F2=speech 0 2 0\r\n");
+
+        writeBytes(program + "botpack.voicemaleone.map", "[DefaultPlayer]\r\nName=Mine\r\n");
+        CreateMissingVoiceMapFiles(copy, program, voices);
+        EXPECT_NE(readBytes(program + "BotPack.VoiceBoss.MAP").find("F2=speech 0 2 0\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(ExistingVoiceMapFiles(program, voices),
+                  (std::vector<std::string>{program + "botpack.voicemaleone.map",
+                                            program + "BotPack.VoiceBoss.MAP"}));
+
+        OpenedVoiceMap opened = OpenVoiceMapFile(copy, program, "BotPack.VoiceMaleOne.MAP", voices);
+        EXPECT_EQ(opened.fileName, "botpack.voicemaleone.map");
+        opened.ini->WriteString("DefaultPlayer", "Name", "Ann");
+        EXPECT_EQ(readBytes(program + "botpack.voicemaleone.map"), "[DefaultPlayer]\r\nName=Ann\r\n");
+        EXPECT_EQ(namesIn(program), (std::vector<std::string>{"BotPack.VoiceBoss.MAP",
+                                                              "botpack.voicemaleone.map", "tempUser.ini"}));
     }
 }

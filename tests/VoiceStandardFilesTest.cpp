@@ -486,3 +486,28 @@ TEST(VoiceStandardFilesTest, FailuresAreReportedPerFileAndTheOthersAreStillWritt
     EXPECT_FALSE(exists(dir.file("UnknownVoice.VC")));
     EXPECT_TRUE(WriteStandardVoiceFile(dir.path(), "BossVoice.VC"));
 }
+
+// An unpacked copy in a player's folder outside ASCII ("José") gets its
+// files, and the search reads them back under the folder's own bytes.
+TEST(VoiceStandardFilesTest, AnAccentedProgramFolderGetsTheFilesAndReadsThemBack)
+{
+    const std::vector<AccentedNames> spellings = accentedNames();
+    if (spellings.empty())
+        GTEST_SKIP() << whyNoAccentedNames();
+    for (const AccentedNames& names : spellings) {
+        SCOPED_TRACE(names.spelling);
+        TempDir dir;
+        const std::string program = dir.file(names.jose + "/" + names.spass + "/");
+        makeFolders(program);
+        writeBytes(program + "BOSSVOICE.vc", versioned("version=9"));
+
+        RecordingDialogs dialogs;
+        EnsureStandardVoiceFiles(program, dialogs);
+        const VoicePackCatalogue catalogue = LoadVoicePackCatalogue(program, dialogs);
+        EXPECT_TRUE(dialogs.errors.empty());
+        EXPECT_EQ(readBytes(program + "BOSSVOICE.vc"), expectedFile(kPacks[5]));
+        ASSERT_EQ(catalogue.ControlFileList.size(), 8u);
+        EXPECT_EQ(catalogue.ControlFileList.front(), program + "BOSSVOICE.vc");
+        EXPECT_EQ(catalogue.VoicePackList.front()->Voice, "BotPack.VoiceBoss");
+    }
+}

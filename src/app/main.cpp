@@ -1,4 +1,5 @@
 #include "platform/DataProtection.h"
+#include "platform/PathConversion.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLauncher.h"
 #include "ui/Latin1.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
@@ -107,7 +107,7 @@ int main(int argc, char* argv[])
     const auto launcher = platform::createSystemLauncher();
     const std::string executable = platform::executablePath();
     const std::string programFolder = platform::chooseProgramFolder(
-        std::filesystem::path(executable).parent_path().string(), platform::userDataFolder());
+        platform::fromPath(platform::toPath(executable).parent_path()), platform::userDataFolder());
     const bool dismissDialogs = qEnvironmentVariableIsSet("TESSAVOX_DISMISS_DIALOGS");
     if (dismissDialogs)
         dismissDialogsForTest(app);

@@ -2,6 +2,7 @@
 
 #include "config/Error.h"
 #include "config/Text.h"
+#include "platform/PathConversion.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,8 @@
 #endif
 
 namespace fs = std::filesystem;
+using platform::fromPath;
+using platform::toPath;
 
 namespace fileio {
 
@@ -53,7 +56,7 @@ struct Target
 Target resolvedTarget(const std::string& path)
 {
     std::error_code ec;
-    const fs::path p(path);
+    const fs::path p = toPath(path);
     const fs::file_status own = fs::symlink_status(p, ec);
     if (!fs::is_symlink(own))
         return {p, own};
@@ -83,11 +86,11 @@ std::string temporaryNameFor(const fs::path& target)
     // Built by appending only: GCC 12 at -O2 and above reports a false
     // -Wrestrict on a std::string concatenation that starts with a literal.
     std::string name(1, '.');
-    name += target.filename().string();
+    name += fromPath(target.filename());
     name += ".tmp-";
     for (int i = 0; i < 8; ++i)
         name += digits[rng() % 36];
-    return (target.parent_path() / name).string();
+    return fromPath(target.parent_path() / toPath(name));
 }
 
 // Creates the temporary file, failing rather than writing through a file
@@ -132,7 +135,7 @@ void syncFolder(const fs::path& folder)
 #ifdef _WIN32
     (void)folder;
 #else
-    const std::string name = folder.empty() ? std::string(".") : folder.string();
+    const std::string name = folder.empty() ? std::string(".") : fromPath(folder);
     const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
@@ -174,7 +177,7 @@ bool replaceTarget(const std::string& tempPath, const fs::path& target, bool exi
     // the new content in. The target's attributes (hidden, archive...) go to
     // the new file first, since not every system's replace call keeps them.
     // A target that went away meanwhile is simply moved into.
-    const std::string targetPath = target.string();
+    const std::string targetPath = fromPath(target);
     constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                             FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     if (const DWORD attributes = GetFileAttributesA(targetPath.c_str());
@@ -190,7 +193,7 @@ bool replaceTarget(const std::string& tempPath, const fs::path& target, bool exi
 #else
     (void)exists;
     std::error_code ec;
-    fs::rename(tempPath, target, ec);
+    fs::rename(toPath(tempPath), target, ec);
     return !ec;
 #endif
 }
@@ -218,12 +221,13 @@ void writeInPlace(const fs::path& target, const std::vector<std::string_view>& p
                   const std::string& errorText, const Permissions& permissions)
 {
     std::string old;
-    if (!readFile(target.string(), old))
+    const std::string targetPath = fromPath(target);
+    if (!readFile(targetPath, old))
         throw Error(errorText);
     size_t size = 0;
     for (std::string_view piece : pieces)
         size += piece.size();
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(target.string().c_str(), "r+b"));
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(targetPath.c_str(), "r+b"));
     if (!file)
         throw Error(errorText);
 #ifdef __linux__
@@ -288,13 +292,13 @@ void replaceWith(const std::string& path, const std::vector<std::string_view>& p
         throw Error(errorText);
     }
     if (!writeAll(temporary, pieces, durability)) {
-        fs::remove(tempPath, ec);
+        fs::remove(toPath(tempPath), ec);
         throw Error(errorText);
     }
     if (const std::optional<fs::perms> perms = permissionsFor(permissions, exists, status.permissions()))
-        fs::permissions(tempPath, *perms, fs::perm_options::replace, ec);
+        fs::permissions(toPath(tempPath), *perms, fs::perm_options::replace, ec);
     if (!replaceTarget(tempPath, target, exists)) {
-        fs::remove(tempPath, ec);
+        fs::remove(toPath(tempPath), ec);
         throw Error(errorText);
     }
     if (synced)
@@ -306,22 +310,22 @@ void replaceWith(const std::string& path, const std::vector<std::string_view>& p
 bool fileExists(const std::string& path)
 {
     std::error_code ec;
-    return fs::is_regular_file(fs::path(path), ec);
+    return fs::is_regular_file(toPath(path), ec);
 }
 
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& name)
 {
-    const fs::path dir(folder.empty() ? std::string(".") : folder);
+    const fs::path dir = toPath(folder.empty() ? std::string(".") : folder);
     std::error_code ec;
 #ifndef _WIN32
     // Where letter case matters, a file of that very name is the one. Where
     // it does not, the folder is read for the name as it is written there.
-    if (fs::is_regular_file(dir / name, ec))
+    if (fs::is_regular_file(dir / toPath(name), ec))
         return name;
 #endif
     std::optional<std::string> found;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string candidate = it->path().filename().string();
+        std::string candidate = fromPath(it->path().filename());
         std::error_code typeError;
         if (text::equalsIgnoreCase(candidate, name) && it->is_regular_file(typeError) &&
             (!found || candidate < *found))
@@ -383,7 +387,7 @@ void replaceFileLike(const std::string& model, const std::string& path, std::str
 #ifndef _WIN32
     // A model whose permissions cannot be read may be the player's alone.
     std::error_code ec;
-    const fs::file_status status = fs::status(model, ec);
+    const fs::file_status status = fs::status(toPath(model), ec);
     permissions.exact =
         ec ? fs::perms::owner_read | fs::perms::owner_write : status.permissions() & fs::perms::all;
 #else

@@ -6,6 +6,7 @@
 #include "config/IniSnapshot.h"
 #include "config/StringList.h"
 #include "config/Text.h"
+#include "platform/PathConversion.h"
 
 #include <filesystem>
 #include <optional>
@@ -33,7 +34,7 @@ std::string IniFile::readContents() const
     // that exists but cannot be read for an empty one would replace it by
     // the one line written. A folder in the way is left to the write to refuse.
     std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(m_path, ec);
+    const std::filesystem::file_status status = std::filesystem::status(platform::toPath(m_path), ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
         throw Error("Cannot open file " + m_path);
     return {};
@@ -87,7 +88,7 @@ void IniFile::DeleteLinesAndWriteStrings(const LinePicker& linesToDelete, const 
         refuseLineBreaks(section, key, value);
     std::string contents;
     std::error_code ec;
-    if (!fileio::readFile(m_path, contents) && std::filesystem::exists(m_path, ec))
+    if (!fileio::readFile(m_path, contents) && std::filesystem::exists(platform::toPath(m_path), ec))
         throw Error("Cannot open file " + m_path);
     const std::vector<LineSpan> doomed = linesToDelete(contents);
     const std::string rest = doomed.empty() ? std::string() : withoutLines(contents, doomed);

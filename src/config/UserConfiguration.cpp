@@ -8,6 +8,7 @@
 #include "config/PlayerInfo.h"
 #include "config/WorkingCopy.h"
 #include "config/unitGlobals.h"
+#include "platform/PathConversion.h"
 
 #include <filesystem>
 #include <system_error>
@@ -61,7 +62,7 @@ WriteBackPlan PlanWriteBack(const std::string& path, const std::string& bytesAsL
     WriteBackPlan plan;
     if (!fileio::readFile(path, plan.onDisk)) {
         std::error_code ec;
-        if (std::filesystem::exists(path, ec))
+        if (std::filesystem::exists(platform::toPath(path), ec))
             throw Error("Cannot open file " + path);
         plan.kind = WriteBackPlan::Kind::FileGone;
         return plan;

@@ -6,6 +6,7 @@
 #include "config/IniParser.h"
 #include "config/LineScanner.h"
 #include "config/Text.h"
+#include "platform/PathConversion.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -254,7 +255,7 @@ void RemoveOtherKeysBoundWithSameMapping(IniFile& view, const std::string& key, 
         // A file that is not there binds nothing; one that is there but
         // cannot be read must not pass for free of bindings.
         std::error_code ec;
-        if (!std::filesystem::exists(view.FileName(), ec))
+        if (!std::filesystem::exists(platform::toPath(view.FileName()), ec))
             return;
         throw Error("Cannot open file " + view.FileName());
     }
@@ -297,11 +298,11 @@ void FindFilesRecursive(std::vector<std::string>& list, std::string directory, c
     std::vector<std::string> files;
     std::vector<std::string> folders;
     std::error_code ec;
-    fs::directory_iterator it(fs::path(directory), ec);
+    fs::directory_iterator it(platform::toPath(directory), ec);
     if (ec)
         return;
     for (const fs::directory_entry& entry : it) {
-        std::string name = entry.path().filename().string();
+        std::string name = platform::fromPath(entry.path().filename());
         std::error_code typeError;
         if (entry.is_symlink(typeError)) {
             // Follow links to files, never links to folders: a loop of links

@@ -1,4 +1,5 @@
 #include "platform/DataProtection.h"
+#include "platform/PathConversion.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -139,7 +140,7 @@ private:
     {
         namespace fs = std::filesystem;
         std::error_code ec;
-        const fs::path folder = fs::path(m_keyFile).parent_path();
+        const fs::path folder = toPath(m_keyFile).parent_path();
         if (!folder.empty() && !fs::exists(folder, ec)) {
             fs::create_directories(folder, ec);
             fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);

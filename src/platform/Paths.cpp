@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include "platform/GamePlaces.h"
+#include "platform/PathConversion.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,7 @@ namespace {
 
 std::string withSeparator(fs::path folder)
 {
-    std::string text = folder.make_preferred().string();
+    std::string text = fromPath(folder.make_preferred());
     if (text.empty() || text.back() != fs::path::preferred_separator)
         text += fs::path::preferred_separator;
     return text;
@@ -47,11 +48,11 @@ std::string userIniIn(const fs::path& folder)
 {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
+        std::string name = fromPath(it->path().filename());
         for (char& c : name)
             c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
         if (name == "user.ini" && it->is_regular_file(ec))
-            return it->path().string();
+            return fromPath(it->path());
     }
     return {};
 }
@@ -62,12 +63,12 @@ FirstRunFolder findFirstRunFolder(const std::string& home)
 {
     const GamePlaces places = gamePlaces(home);
     if (std::string ini = userIniIn(places.own); !ini.empty())
-        return {places.own.string(), ini};
+        return {fromPath(places.own), ini};
     if (places.community && isFolder(*places.community))
-        return {places.community->string(), userIniIn(*places.community)};
+        return {fromPath(*places.community), userIniIn(*places.community)};
     for (const fs::path& system : places.usual) {
         if (isFolder(system))
-            return {system.string(), userIniIn(system)};
+            return {fromPath(system), userIniIn(system)};
     }
     return {home, {}};
 }
@@ -79,12 +80,12 @@ std::string defaultGameSystemDirectory()
 
 std::string chooseProgramFolder(const std::string& executableFolder, const std::string& dataFolder)
 {
-    if (canWriteIn(executableFolder))
-        return withSeparator(executableFolder);
+    if (canWriteIn(toPath(executableFolder)))
+        return withSeparator(toPath(executableFolder));
     // A folder that cannot be made is reported by the first file written there.
     std::error_code ec;
-    fs::create_directories(dataFolder, ec);
-    return withSeparator(dataFolder);
+    fs::create_directories(toPath(dataFolder), ec);
+    return withSeparator(toPath(dataFolder));
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/GamePlaces.h"
+#include "platform/PathConversion.h"
 #include "platform/Paths.h"
 
 #include <cstdlib>
@@ -18,7 +19,7 @@ namespace {
 fs::path xdgFolder(const char* variable, const char* fallback)
 {
     const char* value = std::getenv(variable);
-    return (value && *value == '/') ? fs::path(value) : fs::path(homeFolder()) / fallback;
+    return (value && *value == '/') ? toPath(value) : toPath(homeFolder()) / fallback;
 }
 
 } // namespace
@@ -27,7 +28,7 @@ std::string executablePath()
 {
     std::error_code ec;
     fs::path p = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : p.string();
+    return ec ? std::string() : fromPath(p);
 }
 
 std::string homeFolder()
@@ -41,7 +42,7 @@ std::string homeFolder()
 
 GamePlaces gamePlaces(const std::string& home)
 {
-    const fs::path h(home);
+    const fs::path h = toPath(home);
     return {
         // The native game keeps each player's files apart from the game itself.
         h / ".utpg" / "System",
@@ -60,18 +61,18 @@ GamePlaces gamePlaces(const std::string& home)
 
 std::string userPrivateFolder()
 {
-    return (xdgFolder("XDG_CONFIG_HOME", ".config") / "tessavox").string();
+    return fromPath(xdgFolder("XDG_CONFIG_HOME", ".config") / "tessavox");
 }
 
 std::string userDataFolder()
 {
-    return (xdgFolder("XDG_DATA_HOME", ".local/share") / "tessavox").string();
+    return fromPath(xdgFolder("XDG_DATA_HOME", ".local/share") / "tessavox");
 }
 
 std::string shippedTextFolder(const std::string& executablePath)
 {
     // bin/tessavox beside share/tessavox/, under whatever prefix it went to.
-    return (fs::path(executablePath).parent_path().parent_path() / "share" / "tessavox").string() + "/";
+    return fromPath(toPath(executablePath).parent_path().parent_path() / "share" / "tessavox") + "/";
 }
 
 } // namespace platform

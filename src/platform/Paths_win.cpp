@@ -1,4 +1,5 @@
 #include "platform/GamePlaces.h"
+#include "platform/PathConversion.h"
 #include "platform/Paths.h"
 
 #include <cstdlib>
@@ -47,7 +48,7 @@ GamePlaces gamePlaces(const std::string& home)
     return {
         // The community release keeps User.ini in the player's documents
         // when the game folder cannot be written.
-        fs::path(home) / "Documents" / "Unreal Tournament" / "System",
+        toPath(home) / "Documents" / "Unreal Tournament" / "System",
         std::nullopt,
         {
             "C:\\UnrealTournament\\System",
@@ -74,7 +75,7 @@ std::string userDataFolder()
 std::string shippedTextFolder(const std::string& executablePath)
 {
     // The installer puts the texts beside the program.
-    return fs::path(executablePath).parent_path().string() + "\\";
+    return fromPath(toPath(executablePath).parent_path()) + "\\";
 }
 
 } // namespace platform

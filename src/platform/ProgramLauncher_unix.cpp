@@ -1,3 +1,4 @@
+#include "platform/PathConversion.h"
 #include "platform/ProgramLauncher.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ std::optional<fs::path> communityInstallFolder()
     const char* home = std::getenv("HOME");
     if (!home || !*home)
         return std::nullopt;
-    return fs::path(home) / ".local/share/OldUnreal/UnrealTournament";
+    return toPath(home) / ".local/share/OldUnreal/UnrealTournament";
 }
 
 // Where to look for the game, in order. The edited User.ini only counts when
@@ -54,14 +55,14 @@ std::vector<Candidate> candidates(const std::string& programFile, const std::str
     };
     // An empty folder would mean the current one, which is not the game's.
     if (!directory.empty()) {
-        fs::path system = fs::path(directory).lexically_normal();
+        fs::path system = toPath(directory).lexically_normal();
         if (!system.has_filename())
             system = system.parent_path();
         for (const char* name : kNativeNames)
             add(system / name, false);
         for (const char* binary : kNativeBinaries)
             add(system.parent_path() / binary, false);
-        add(system / programFile, true);
+        add(system / toPath(programFile), true);
     }
     if (const std::optional<fs::path> community = communityInstallFolder()) {
         for (const char* binary : kNativeBinaries)
@@ -77,7 +78,7 @@ std::optional<fs::path> findWine()
     size_t start = 0;
     while (start <= folders.size()) {
         const size_t end = std::min(folders.find(':', start), folders.size());
-        const fs::path candidate = fs::path(folders.substr(start, end - start)) / "wine";
+        const fs::path candidate = toPath(folders.substr(start, end - start)) / "wine";
         if (end > start && isFile(candidate) && ::access(candidate.c_str(), X_OK) == 0)
             return candidate;
         start = end + 1;
@@ -122,10 +123,10 @@ public:
 
         Outcome outcome{Result::FileNotFound, {}};
         for (const Candidate& candidate : candidates(programFile, directory)) {
-            outcome.searched.push_back(candidate.file.string());
+            outcome.searched.push_back(fromPath(candidate.file));
             if (!isFile(candidate.file))
                 continue;
-            std::vector<std::string> arguments{candidate.file.string()};
+            std::vector<std::string> arguments{fromPath(candidate.file)};
             fs::path program = candidate.file;
             if (candidate.throughWine) {
                 const std::optional<fs::path> wine = findWine();
