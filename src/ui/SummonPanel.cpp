@@ -54,3 +54,8 @@ void TSummonPanel::SetDescription(const std::string& description)
 {
     DescriptionPanel->setText(q(description));
 }
+
+QString TSummonPanel::bindingName() const
+{
+    return DescriptionPanel->text();
+}

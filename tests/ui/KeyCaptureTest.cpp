@@ -291,7 +291,7 @@ TEST_F(KeyCaptureTest, LooksAsDesignedWithEveryTextReadable)
     auto* disallowed = find<QLabel>("lblDisallowedKeys");
     EXPECT_EQ(info->text(), "Please click on this dialog to bind a Mouse key, otherwise press any key on the "
                             "keyboard.");
-    EXPECT_EQ(disallowed->text(), "Disallowed Keys: Esc, \"~\"");
+    EXPECT_EQ(disallowed->text(), "Disallowed Keys: Esc, \"~\", V");
     EXPECT_TRUE(info->font().bold());
     EXPECT_EQ(info->font().pointSize(), 10);
     EXPECT_FALSE(disallowed->font().bold());
