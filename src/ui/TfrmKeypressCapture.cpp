@@ -4,6 +4,7 @@
 #include "ui/Dialogs.h"
 #include "ui/KeyNames.h"
 
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -96,6 +97,7 @@ TfrmKeypressCapture::TfrmKeypressCapture(Dialogs& dialogs, QWidget* parent)
     layout->addStretch(1); // the space to click in
     auto* bottomRow = new QHBoxLayout;
     bottomRow->setContentsMargins(kBottomLeftMargin, 0, kDisallowedRightMargin, 0);
+    bottomRow->setSpacing(12);
     bottomRow->addWidget(m_cancel, 0, Qt::AlignBottom);
     bottomRow->addStretch(1);
     bottomRow->addWidget(m_disallowedKeys, 0, Qt::AlignBottom);
@@ -172,9 +174,11 @@ bool TfrmKeypressCapture::eventFilter(QObject* watched, QEvent* event)
         FormKeyDown(static_cast<const QKeyEvent&>(*event));
         return true;
     case QEvent::KeyRelease:
+        finishHeldCapture();
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        finishHeldCapture();
         // The Cancel button takes its left click; no button pressed on it
         // is a button to bind.
         if (watched == m_cancel)
@@ -203,9 +207,17 @@ void TfrmKeypressCapture::FormKeyDown(const QKeyEvent& event)
     const KeyVerdict verdict = keyVerdict(
         {event.key(), event.modifiers(), event.text(), event.nativeScanCode(), event.nativeVirtualKey()});
     switch (verdict.kind) {
-    case KeyVerdict::Kind::Name:
+    case KeyVerdict::Kind::Name: {
+        // A modifier is captured on its own, but the dialog stays until it
+        // is let go: the key pressed with it (F4 with Alt, which the window
+        // manager takes to close the active window) must not reach the
+        // window beneath, nor a question that the captured key brings up.
+        const int key = event.key();
+        m_modifierHeld =
+            key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr;
         capture(verdict.name);
         break;
+    }
     case KeyVerdict::Kind::Refused:
         m_dialogs.showMessage(Dialogs::MessageKind::Information, refusalMessage(verdict));
         break;
@@ -236,5 +248,36 @@ void TfrmKeypressCapture::capture(const QString& name)
     if (name.isEmpty() || !m_capturedKey.isEmpty())
         return;
     m_capturedKey = name;
-    accept();
+    if (!m_modifierHeld)
+        accept();
+}
+
+void TfrmKeypressCapture::finishHeldCapture()
+{
+    if (m_modifierHeld && !m_capturedKey.isEmpty()) {
+        m_modifierHeld = false;
+        accept();
+    }
+}
+
+// Closed by the window manager (Alt+F4) once a key was captured: the key
+// stands.
+void TfrmKeypressCapture::closeEvent(QCloseEvent* event)
+{
+    if (!m_capturedKey.isEmpty()) {
+        m_modifierHeld = false;
+        accept();
+        event->accept();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+// Another window took the keyboard before the modifier was let go: the
+// release will never come here.
+void TfrmKeypressCapture::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        finishHeldCapture();
+    QDialog::changeEvent(event);
 }

@@ -33,6 +33,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormKeyDown(const QKeyEvent& event);
@@ -40,10 +42,14 @@ private:
     void FormMouseWheel(const QWheelEvent& event);
     void btnControlWithFocusExit(const QFocusEvent& event);
     void capture(const QString& name);
+    // Closes with OK once a modifier captured has been let go.
+    void finishHeldCapture();
     void fitToContents();
 
     Dialogs& m_dialogs;
     QString m_capturedKey;
+    // A modifier was captured and is still held down.
+    bool m_modifierHeld = false;
     QLabel* m_captureInfo = nullptr;
     QLabel* m_bindingName = nullptr;
     QString m_bindingNameText;

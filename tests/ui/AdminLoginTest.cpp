@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -111,6 +112,11 @@ TEST_F(AdminLoginTest, BindsTheTrimmedPasswordInBothFilesAndRemembersItProtected
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "GameServerPW", ""), "P:s3cret x");
     EXPECT_EQ(caption(), "Admin Login (F7)");
     EXPECT_TRUE(window->IsModified());
+    const auto capture = std::find_if(dialogs.shown().begin(), dialogs.shown().end(), [](const auto& shown) {
+        return shown.type == ScriptedDialogs::Type::KeyCapture;
+    });
+    ASSERT_NE(capture, dialogs.shown().end());
+    EXPECT_EQ(capture->text, "Admin Login") << "the key capture says what the key is for";
     const auto asked = passwordDialogs();
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0], std::make_pair(QStringLiteral("Tessavox - Capture Password"), QString()));

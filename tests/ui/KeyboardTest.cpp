@@ -433,3 +433,29 @@ TEST_F(KeyboardTest, DeleteOrBackspaceOnAKeyButtonClearsAsItsClearButtonDoes)
     QTest::keyClick(message->btnKeypress, Qt::Key_Delete);
     EXPECT_EQ(window->MessagePanels.size(), panels - 1);
 }
+
+// The key capture says which phrase or message the key is for.
+TEST_F(KeyboardTest, TheKeyCaptureSaysWhatTheKeyIsFor)
+{
+    startActive();
+    window->setActivePage(window->tsOrders);
+    window->setActivePage(window->tsUTMessage);
+    QTest::mouseClick(window->btnAddNewUTMessage, Qt::LeftButton);
+    auto* message = static_cast<TMessagePanel*>(window->MessagePanels.last());
+    QTest::keyClicks(message->editMessage, QStringLiteral("  Incoming!  "));
+    const struct
+    {
+        TBinderPanel* panel;
+        const char* said;
+    } cases[] = {
+        {window->AcknowledgePanels.at(1), "Roger that"},
+        {window->OrdersPanels.at(0), "Defend the base"},
+        {message, "Incoming!"},
+    };
+    for (const auto& c : cases) {
+        dialogs.key(std::nullopt);
+        QTest::mouseClick(c.panel->btnKeypress, Qt::LeftButton);
+        EXPECT_EQ(dialogs.last().type, ScriptedDialogs::Type::KeyCapture);
+        EXPECT_EQ(dialogs.last().text, c.said);
+    }
+}
