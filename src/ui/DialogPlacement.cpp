@@ -3,10 +3,14 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
 
+// Some dialogs (the message box) take their size only in their own show
+// event, after this one: they are centred again for each size they take
+// until they are on the screen.
 class CentreWhenShown final : public QObject
 {
 public:
@@ -16,10 +20,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* dialog = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show && !event->spontaneous() && !dialog->testAttribute(Qt::WA_Moved))
+        if (event->type() == QEvent::Show && !event->spontaneous() && !dialog->testAttribute(Qt::WA_Moved)) {
+            m_placing = true;
             centreOnParentWindow(*dialog);
+        } else if (event->type() == QEvent::Resize && m_placing) {
+            const QWindow* window = dialog->windowHandle();
+            if (window && window->isExposed())
+                m_placing = false;
+            else
+                centreOnParentWindow(*dialog);
+        }
         return false;
     }
+
+private:
+    bool m_placing = false;
 };
 
 } // namespace

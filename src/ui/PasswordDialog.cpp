@@ -15,9 +15,10 @@ namespace {
 constexpr QSize kDesignSize(289, 103);
 // Characters the edit box shows at once.
 constexpr int kVisibleCharacters = 32;
-// What a title bar holds beside the title (the window's icon, the minimize
-// and close buttons, the gaps), in heights of the title's font.
-constexpr int kTitleBarButtons = 5;
+// What a title bar holds beside the title (the window's icon, up to three
+// buttons, the gaps and the label's padding), in heights of the title's font:
+// openbox elides "Tessavox - Capture Password" below seven.
+constexpr int kTitleBarButtons = 8;
 
 // The width a title bar needs for the whole title. The window manager draws
 // it in a font of its own, often bold: the desktop's font in bold stands in.

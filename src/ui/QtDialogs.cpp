@@ -59,6 +59,7 @@ QString displayText(QString text)
 void QtDialogs::showMessage(MessageKind kind, const QString& text)
 {
     QMessageBox box(iconFor(kind), titleFor(kind), displayText(text), QMessageBox::Ok, parentWindow());
+    centreWhenShown(box);
     box.exec();
 }
 
@@ -67,6 +68,7 @@ bool QtDialogs::confirm(const QString& text, MessageKind kind)
     QMessageBox box(kind == MessageKind::Confirmation ? QMessageBox::Question : iconFor(kind), titleFor(kind),
                     displayText(text), QMessageBox::Yes | QMessageBox::No, parentWindow());
     box.setDefaultButton(QMessageBox::No);
+    centreWhenShown(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -139,6 +141,10 @@ void QtDialogs::showAbout(const std::function<bool(QObject* icon)>& programIconA
     setParentWindow(&about);
     about.exec();
     setParentWindow(window);
+    // The box and the message over it may close at once, and a window
+    // manager then gives the keyboard to neither: the window takes it back.
+    if (window && window->isVisible())
+        window->activateWindow();
 }
 
 std::optional<QString> QtDialogs::captureKey(const QString& bindingName)

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -310,6 +311,13 @@ TEST(PasswordDialogTest, MasksTheEntryShowsItsTextsAndAnswersOkOrCancel)
         EXPECT_EQ(label->text(), kLabel);
         EXPECT_GE(dialog.width(), 289);
         EXPECT_GE(dialog.height(), 103);
+        // Room for the whole title beside the title bar's buttons: openbox
+        // draws it in a bold font and elides it with less than seven of its
+        // heights to spare.
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        const QFontMetrics title(bold);
+        EXPECT_GE(dialog.width(), title.horizontalAdvance(dialog.windowTitle()) + 7 * title.height());
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(kLabel));
         for (const char* name : {"btnOK", "btnCancel"}) {
             auto* button = dialog.findChild<QPushButton*>(QLatin1String(name));
