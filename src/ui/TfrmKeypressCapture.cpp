@@ -178,7 +178,12 @@ bool TfrmKeypressCapture::eventFilter(QObject* watched, QEvent* event)
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        finishHeldCapture();
+        // A click while a captured modifier is held ends the capture; it
+        // neither cancels nor is a button to bind.
+        if (!m_capturedKey.isEmpty()) {
+            finishHeldCapture();
+            return true;
+        }
         // The Cancel button takes its left click; no button pressed on it
         // is a button to bind.
         if (watched == m_cancel)

@@ -559,6 +559,12 @@ TEST_F(KeyCaptureTest, AltF4CapturesAltAndAClosedDialogKeepsIt)
     dialog->close();
     EXPECT_TRUE(captured("Alt"));
 
+    // A click on Cancel while Alt is held does not take the key back.
+    open();
+    down(alt);
+    QTest::mouseClick(find<QPushButton>("btnCancel"), Qt::LeftButton);
+    EXPECT_TRUE(captured("Alt"));
+
     // Another window takes the keyboard before Alt is let go.
     QWidget& other = showWindow();
     open();
