@@ -23,7 +23,8 @@ public:
     }
     void showWelcome(const QString&) override {}
     void showAbout(const std::function<bool(QObject*)>&) override {}
-    std::optional<QString> captureKey() override { return std::nullopt; }
+    using Dialogs::captureKey;
+    std::optional<QString> captureKey(const QString&) override { return std::nullopt; }
 };
 
 class NoLauncher final : public platform::ProgramLauncher

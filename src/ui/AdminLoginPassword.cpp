@@ -51,7 +51,8 @@ std::optional<std::string> AskAdminLoginPassword(Dialogs& dialogs, const QString
                                "another password."));
             continue;
         }
-        const std::optional<QString> again = dialogs.inputPassword(caption, label, QString());
+        const std::optional<QString> again =
+            dialogs.inputPassword(caption, QStringLiteral("Type the password again:"), QString());
         if (!again)
             return std::nullopt;
         if (trimmedPassword(*again) != password) {

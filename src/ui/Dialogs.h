@@ -65,7 +65,10 @@ public:
     virtual void showAbout(const std::function<bool(QObject* icon)>& programIconAction) = 0;
     // The key capture dialog: the game's name of the key, mouse button or
     // wheel turn the player gave; nothing when it was closed without one.
-    virtual std::optional<QString> captureKey() = 0;
+    // bindingName says what the key is for (a phrase, a message, a summon
+    // entry, the admin login); nothing is said when it is empty.
+    virtual std::optional<QString> captureKey(const QString& bindingName) = 0;
+    std::optional<QString> captureKey() { return captureKey(QString()); }
 
     // The window that modal dialogs are centred on.
     void setParentWindow(QWidget* parent) { m_parent = parent; }

@@ -104,9 +104,22 @@ KeyVerdict named(const QString& name)
     return {KeyVerdict::Kind::Name, name, {}};
 }
 
-KeyVerdict refused(const char* label, const char* reason)
+// The keys the game keeps for itself: the label a refusal names and what
+// the game uses the key for.
+struct RefusedKey
 {
-    return {KeyVerdict::Kind::Refused, QString::fromLatin1(label), QString::fromLatin1(reason)};
+    const char* label;
+    const char* reason;
+};
+
+constexpr RefusedKey kEscKey{"Esc", "opening the menu"};
+constexpr RefusedKey kConsoleKey{"~", "opening the system console dialog"};
+constexpr RefusedKey kVoiceMenuKey{"V", "opening the Orders/Voice menu"};
+constexpr std::array kRefusedKeys{kEscKey, kConsoleKey, kVoiceMenuKey};
+
+KeyVerdict refused(const RefusedKey& key)
+{
+    return {KeyVerdict::Kind::Refused, QString::fromLatin1(key.label), QString::fromLatin1(key.reason)};
 }
 
 // XKB key codes of the key left of 1 and of the digit row 1..9, 0.
@@ -224,12 +237,12 @@ KeyVerdict characterVerdict(const QString& text)
 KeyVerdict keyVerdict(const KeyStroke& stroke, NativeKeyCodes codes)
 {
     if (stroke.key == Qt::Key_Escape)
-        return refused("Esc", "opening the menu");
+        return refused(kEscKey);
     if (isConsoleKey(stroke, codes))
-        return refused("~", "opening the system console dialog");
+        return refused(kConsoleKey);
     const char letter = letterOf(stroke, codes);
     if (letter == 'V')
-        return refused("V", "opening the Orders/Voice menu");
+        return refused(kVoiceMenuKey);
 
     if (stroke.modifiers.testFlag(Qt::KeypadModifier)) {
         if (const QString name = lookUp(kKeypadKeys, stroke.key); !name.isEmpty())
@@ -244,6 +257,14 @@ KeyVerdict keyVerdict(const KeyStroke& stroke, NativeKeyCodes codes)
     if (const int digit = mainKeyboardDigit(stroke, codes); digit >= 0)
         return named(QString::number(digit));
     return characterVerdict(stroke.text);
+}
+
+QStringList refusedKeyLabels()
+{
+    QStringList labels;
+    for (const RefusedKey& key : kRefusedKeys)
+        labels.append(QString::fromLatin1(key.label));
+    return labels;
 }
 
 QString refusalMessage(const KeyVerdict& refused)

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <QtGlobal>
 
@@ -55,6 +56,9 @@ struct KeyVerdict
 // "1"), keypad keys by the keypad name whether Num Lock is on or off. Only
 // keys without a name of their own fall back to the character they type.
 KeyVerdict keyVerdict(const KeyStroke& stroke, NativeKeyCodes codes = kNativeKeyCodes);
+
+// The labels of every key that keyVerdict refuses, as its refusals name them.
+QStringList refusedKeyLabels();
 
 // The information text that says why a refused key cannot be bound.
 QString refusalMessage(const KeyVerdict& refused);

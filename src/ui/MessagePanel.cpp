@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -76,6 +77,10 @@ TMessagePanel::TMessagePanel(PanelHost& mainWindow, IniFile& workingCopyIni, Ini
     addAfterKeyButton(ckbTeamOnly);
     connect(ckbTeamOnly, &QCheckBox::clicked, this,
             [this] { MainWindow->guarded([this] { onClickTeamOnly(); }); });
+    // Reading order: the message, the key, the team box, the clear button.
+    QWidget::setTabOrder(editMessage, btnKeypress);
+    QWidget::setTabOrder(btnKeypress, ckbTeamOnly);
+    QWidget::setTabOrder(ckbTeamOnly, btnClearMapping);
 
     editMessage->setText(QStringLiteral("No Message Set"));
     Mapping = "Say No Message Set";
@@ -156,6 +161,11 @@ void TMessagePanel::focusMessage()
         show();
         editMessage->setFocus();
     }
+}
+
+QString TMessagePanel::bindingName() const
+{
+    return q(GetMessageText());
 }
 
 void TMessagePanel::onClickTeamOnly()

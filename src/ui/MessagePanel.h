@@ -43,6 +43,7 @@ public:
     void ResetPanel();
     // Gives the keyboard focus to the message box when the panel shows.
     void focusMessage();
+    QString bindingName() const override;
 
     QLineEdit* editMessage = nullptr;
     QCheckBox* ckbTeamOnly = nullptr;

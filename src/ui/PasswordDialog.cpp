@@ -1,6 +1,7 @@
 #include "ui/PasswordDialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,20 @@ namespace {
 constexpr QSize kDesignSize(289, 103);
 // Characters the edit box shows at once.
 constexpr int kVisibleCharacters = 32;
+// What a title bar holds beside the title (the window's icon, up to three
+// buttons, the gaps and the label's padding), in heights of the title's font:
+// openbox elides "Tessavox - Capture Password" below seven.
+constexpr int kTitleBarButtons = 8;
+
+// The width a title bar needs for the whole title. The window manager draws
+// it in a font of its own, often bold: the desktop's font in bold stands in.
+int titleBarWidth(const QWidget& window)
+{
+    QFont font = window.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(window.windowTitle()) + kTitleBarButtons * metrics.height();
+}
 
 } // namespace
 
@@ -63,7 +78,7 @@ void PasswordDialog::fitToContents()
 {
     QLayout* box = layout();
     box->activate();
-    const int width = std::max(kDesignSize.width(), box->minimumSize().width());
+    const int width = std::max({kDesignSize.width(), box->minimumSize().width(), titleBarWidth(*this)});
     const int height = std::max(kDesignSize.height(), box->totalHeightForWidth(width));
     setFixedSize(width, height);
 }

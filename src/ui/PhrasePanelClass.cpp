@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -69,9 +70,9 @@ TBinderPanel::TBinderPanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFi
     btnClearMapping->setObjectName(QStringLiteral("btnClearMapping"));
     btnClearMapping->setFixedSize(kClearButtonSize, kClearButtonSize);
     btnClearMapping->setToolTip(QStringLiteral("Clears current binding."));
-    btnClearMapping->setFocusPolicy(Qt::NoFocus);
     top->addWidget(btnClearMapping, 0, Qt::AlignTop);
     layout->addLayout(top);
+    btnKeypress->installEventFilter(this);
 
     connect(btnKeypress, &QPushButton::clicked, this,
             [this] { MainWindow->guarded([this] { onBtnKeypress(); }); });
@@ -81,6 +82,24 @@ TBinderPanel::TBinderPanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFi
 }
 
 TBinderPanel::~TBinderPanel() = default;
+
+bool TBinderPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == btnKeypress && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            // The clear button's own click, question and all.
+            btnClearMapping->click();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+QString TBinderPanel::bindingName() const
+{
+    return {};
+}
 
 void TBinderPanel::addAfterKeyButton(QWidget* control)
 {
@@ -155,7 +174,7 @@ BindingFiles TBinderPanel::bindingFiles() const
 
 std::optional<TBinderPanel::KeyToBind> TBinderPanel::captureKeyToBind()
 {
-    const std::optional<QString> captured = MainWindow->dialogs().captureKey();
+    const std::optional<QString> captured = MainWindow->dialogs().captureKey(bindingName());
     if (!captured)
         return std::nullopt;
     KeyToBind toBind{latin1(*captured), {}};
@@ -257,6 +276,11 @@ void TPhrasePanel::SetPhraseText(const std::string& phrase)
     setBindingName(q(phrase));
 }
 
+QString TPhrasePanel::bindingName() const
+{
+    return q(m_phraseText);
+}
+
 void TPhrasePanel::SetVictoryDance(int dance)
 {
     if (dance < -1 || dance > 3)
@@ -316,7 +340,14 @@ TOrdersPhrasePanel::TOrdersPhrasePanel(PanelHost& mainWindow, IniFile& workingCo
     comboReceipient->addItems(entries);
     comboReceipient->setCurrentIndex(-1);
     row()->layout()->addWidget(comboReceipient);
+    // Reading order: the recipient, the key, the clear button, the dances.
     QWidget::setTabOrder(comboReceipient, btnKeypress);
+    QWidget::setTabOrder(btnKeypress, btnClearMapping);
+    QWidget* previous = btnClearMapping;
+    for (QCheckBox* box : victoryDanceBoxes) {
+        QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
     connect(comboReceipient, &QComboBox::activated, this,
             [this](int index) { MainWindow->guarded([this, index] { onComboReceipientChange(index); }); });
 }

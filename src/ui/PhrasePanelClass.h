@@ -37,6 +37,8 @@ public:
 
     // Sets the bound key and the key button's caption; touches no file.
     void SetKey(const std::string& key);
+    // What the panel binds, in the player's words, for the key capture to say.
+    virtual QString bindingName() const;
 
     std::string BoundKey;
     std::string Mapping;
@@ -47,6 +49,9 @@ public:
     QPushButton* btnKeypress = nullptr;
 
 protected:
+    // Delete or Backspace on the key button clears the binding as the clear
+    // button does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The row the subclasses put their controls in, left of the key button.
     QWidget* row() const { return m_row; }
     // Puts a control right of the key button.
@@ -98,6 +103,7 @@ public:
 
     void SetPhraseText(const std::string& phrase);
     std::string GetPhraseText() const { return m_phraseText; }
+    QString bindingName() const override;
     // -1 for none, 0 to 3 for Victory, Thrust, Taunt and Wave; raises for
     // anything else. Writes nothing.
     void SetVictoryDance(int dance);

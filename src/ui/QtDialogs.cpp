@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/DialogPlacement.h"
 #include "ui/PasswordDialog.h"
 #include "ui/TfrmAbout.h"
 #include "ui/TfrmInputDialog.h"
@@ -58,6 +59,7 @@ QString displayText(QString text)
 void QtDialogs::showMessage(MessageKind kind, const QString& text)
 {
     QMessageBox box(iconFor(kind), titleFor(kind), displayText(text), QMessageBox::Ok, parentWindow());
+    centreWhenShown(box);
     box.exec();
 }
 
@@ -66,6 +68,7 @@ bool QtDialogs::confirm(const QString& text, MessageKind kind)
     QMessageBox box(kind == MessageKind::Confirmation ? QMessageBox::Question : iconFor(kind), titleFor(kind),
                     displayText(text), QMessageBox::Yes | QMessageBox::No, parentWindow());
     box.setDefaultButton(QMessageBox::No);
+    centreWhenShown(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -74,6 +77,7 @@ static std::optional<QString> runFileDialog(QWidget* parent, const Dialogs::File
                                             QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.title, request.initialDirectory);
+    centreWhenShown(dialog);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setAcceptMode(mode);
     dialog.setNameFilters(
@@ -99,6 +103,7 @@ std::optional<QString> QtDialogs::saveFile(const FileRequest& request)
 std::optional<QString> QtDialogs::inputText(const InputRequest& request)
 {
     TfrmInputDialog dialog(parentWindow());
+    centreWhenShown(dialog);
     dialog.setPrompt(request.prompt);
     dialog.setInputText(request.text);
     if (dialog.exec() != QDialog::Accepted)
@@ -110,6 +115,7 @@ std::optional<QString> QtDialogs::inputPassword(const QString& caption, const QS
                                                 const QString& preset)
 {
     PasswordDialog dialog(caption, label, parentWindow());
+    centreWhenShown(dialog);
     dialog.setPassword(preset);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -119,21 +125,32 @@ std::optional<QString> QtDialogs::inputPassword(const QString& caption, const QS
 void QtDialogs::showWelcome(const QString& foundFile)
 {
     TfrmOpeningDialog dialog(foundFile, parentWindow());
+    centreWhenShown(dialog);
     dialog.exec();
 }
 
 void QtDialogs::showAbout(const std::function<bool(QObject* icon)>& programIconAction)
 {
-    // Centred on the screen rather than on the window.
-    TfrmAbout about;
+    // Over the window, which it stays above; what the program icon's action
+    // shows (the unlock message) comes over the box in turn.
+    TfrmAbout about(parentWindow());
+    centreWhenShown(about);
     about.setWindowModality(Qt::ApplicationModal);
     about.setProgramIconAction(programIconAction);
+    QWidget* const window = parentWindow();
+    setParentWindow(&about);
     about.exec();
+    setParentWindow(window);
+    // The box and the message over it may close at once, and a window
+    // manager then gives the keyboard to neither: the window takes it back.
+    if (window && window->isVisible())
+        window->activateWindow();
 }
 
-std::optional<QString> QtDialogs::captureKey()
+std::optional<QString> QtDialogs::captureKey(const QString& bindingName)
 {
     TfrmKeypressCapture dialog(*this, parentWindow());
+    dialog.setBindingName(bindingName);
     // Refusals are shown over the capture dialog, which waits beneath them.
     QWidget* const window = parentWindow();
     setParentWindow(&dialog);

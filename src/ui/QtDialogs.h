@@ -16,5 +16,6 @@ public:
                                          const QString& preset) override;
     void showWelcome(const QString& foundFile) override;
     void showAbout(const std::function<bool(QObject* icon)>& programIconAction) override;
-    std::optional<QString> captureKey() override;
+    using Dialogs::captureKey;
+    std::optional<QString> captureKey(const QString& bindingName) override;
 };

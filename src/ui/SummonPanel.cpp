@@ -56,3 +56,8 @@ void TSummonPanel::SetDescription(const std::string& description)
     DescriptionPanel->setText(q(description));
     setBindingName(q(description));
 }
+
+QString TSummonPanel::bindingName() const
+{
+    return DescriptionPanel->text();
+}

@@ -22,6 +22,7 @@ public:
     void WriteBinding() override;
 
     void SetDescription(const std::string& description);
+    QString bindingName() const override;
 
     QLabel* DescriptionPanel = nullptr;
 };

@@ -14,6 +14,7 @@ class QWheelEvent;
 // Asks the player for the key, mouse button or wheel turn to bind and closes
 // with OK as soon as one has a name in the game. Keys that the game keeps
 // for itself are refused with a word why, and the dialog keeps waiting.
+// Every key is taken, so the way out is the Cancel button or the close box.
 class TfrmKeypressCapture final : public QDialog
 {
     Q_OBJECT
@@ -25,9 +26,15 @@ public:
     // The game's name of what the player gave; empty until then.
     QString CapturedKey() const { return m_capturedKey; }
 
+    // Says what the key is for: a phrase, a message, a summon entry. Nothing
+    // is said for an empty name.
+    void setBindingName(const QString& name);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormKeyDown(const QKeyEvent& event);
@@ -35,13 +42,19 @@ private:
     void FormMouseWheel(const QWheelEvent& event);
     void btnControlWithFocusExit(const QFocusEvent& event);
     void capture(const QString& name);
+    // Closes with OK once a modifier captured has been let go.
+    void finishHeldCapture();
     void fitToContents();
-    void centreOnParentWindow(const QWidget& parentWindow);
 
     Dialogs& m_dialogs;
     QString m_capturedKey;
+    // A modifier was captured and is still held down.
+    bool m_modifierHeld = false;
     QLabel* m_captureInfo = nullptr;
+    QLabel* m_bindingName = nullptr;
+    QString m_bindingNameText;
     QLabel* m_disallowedKeys = nullptr;
+    QPushButton* m_cancel = nullptr;
     QPushButton* m_withFocus = nullptr;
     QPushButton* m_withoutFocus = nullptr;
 };

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -129,6 +130,9 @@ QScrollArea* TfrmMain::addScrollPage(TabPages& pages, const char* pageName, cons
     scroll->setObjectName(QLatin1String(scrollName));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // No focus stop of its own, which would show nothing: Tab goes to the
+    // panels, and the page scrolls to the one that has the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     content->setObjectName(QLatin1String(scrollName) + QLatin1String("Content"));
     auto* contentLayout = new QVBoxLayout(content);
@@ -176,7 +180,7 @@ void TfrmMain::buildWindow()
     cbTeamSelection->addItems({QStringLiteral("Red"), QStringLiteral("Blue"), QStringLiteral("Green"),
                                QStringLiteral("Gold"), QStringLiteral("NONE")});
     cbTeamSelection->setCurrentIndex(-1);
-    lblVoicePack = new QLabel(QStringLiteral("Voice Pack: "), player);
+    lblVoicePack = new QLabel(QStringLiteral("Voice P&ack: "), player);
     lblVoicePack->setObjectName(QStringLiteral("lblVoicePack"));
     cbVoicePacks = new QComboBox(player);
     cbVoicePacks->setObjectName(QStringLiteral("cbVoicePacks"));
@@ -186,8 +190,10 @@ void TfrmMain::buildWindow()
     cbVoicePacks->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cbVoicePacks->view()->setTextElideMode(Qt::ElideNone);
     editUserName->setValidator(new SingleLineValidator(editUserName));
-    form->addRow(QStringLiteral("Player Name: "), editUserName);
-    form->addRow(QStringLiteral("Team: "), cbTeamSelection);
+    // Alt and the marked letter of a label take the keyboard to its field.
+    form->addRow(QStringLiteral("&Player Name: "), editUserName);
+    form->addRow(QStringLiteral("T&eam: "), cbTeamSelection);
+    lblVoicePack->setBuddy(cbVoicePacks);
     form->addRow(lblVoicePack, cbVoicePacks);
     for (QWidget* w : {static_cast<QWidget*>(editUserName), static_cast<QWidget*>(cbTeamSelection),
                        static_cast<QWidget*>(cbVoicePacks)})
@@ -328,16 +334,16 @@ void TfrmMain::buildWindow()
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     auto* checks = new QVBoxLayout;
     checks->setSpacing(0);
-    ckbLaunchUT = new QCheckBox(QStringLiteral("Launch Unreal Tournament."), bottom);
+    ckbLaunchUT = new QCheckBox(QStringLiteral("&Launch Unreal Tournament."), bottom);
     ckbLaunchUT->setObjectName(QStringLiteral("ckbLaunchUT"));
-    ckbAutoConnectToServer = new QCheckBox(QStringLiteral("Auto Connect to "), bottom);
+    ckbAutoConnectToServer = new QCheckBox(QStringLiteral("Auto &Connect to "), bottom);
     ckbAutoConnectToServer->setObjectName(QStringLiteral("ckbAutoConnectToServer"));
     for (QCheckBox* box : {ckbLaunchUT, ckbAutoConnectToServer}) {
         box->setFont(boldFont(box->font()));
         box->setEnabled(false);
         checks->addWidget(box);
     }
-    btnSaveChanges = new QPushButton(QStringLiteral("Update User Configuration"), bottom);
+    btnSaveChanges = new QPushButton(QStringLiteral("&Update User Configuration"), bottom);
     btnSaveChanges->setObjectName(QStringLiteral("btnSaveChanges"));
     btnSaveChanges->setEnabled(false);
     btnSaveChanges->setMinimumWidth(170);
@@ -399,9 +405,11 @@ void TfrmMain::buildMenus()
     menuFile = menuBar()->addMenu(QStringLiteral("&File"));
     menuFile->setObjectName(QStringLiteral("menuFile"));
     miOpenUserINI = action(menuFile, "miOpenUserINI", QStringLiteral("&Open User INI File"));
+    setStandardShortcut(miOpenUserINI, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
     menuFile->addSeparator();
     menuPrint = action(menuFile, "menuPrint", QStringLiteral("Print Key Binding Cheat Sheet"));
     menuPrint->setEnabled(false);
+    setStandardShortcut(menuPrint, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
     menuSaveCheatSheetAsPdf =
         action(menuFile, "menuSaveCheatSheetAsPdf", QStringLiteral("Save Cheat Sheet as &PDF..."));
     menuSaveCheatSheetAsPdf->setEnabled(false);
@@ -422,17 +430,19 @@ void TfrmMain::buildMenus()
         a->setChecked(true);
     menuFile->addSeparator();
     miExit = action(menuFile, "miExit", QStringLiteral("E&xit"));
+    // Not every desktop has a standard key to quit; Ctrl+Q is the common one.
+    setStandardShortcut(miExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     menuView = menuBar()->addMenu(QStringLiteral("&View"));
     menuView->setObjectName(QStringLiteral("menuView"));
     menuShowUserINIPage =
-        action(menuView, "menuShowUserINIPage", QStringLiteral("Show INI Viewing Page"), true);
+        action(menuView, "menuShowUserINIPage", QStringLiteral("Show &INI Viewing Page"), true);
     menuOnlyShowKeyMappings = action(menuView, "menuOnlyShowKeyMappings",
-                                     QStringLiteral("     Display Only Tessavox Key Bindings"), true);
+                                     QStringLiteral("     Display &Only Tessavox Key Bindings"), true);
     menuOnlyShowKeyMappings->setToolTip(
         QStringLiteral("When checked (ON) the INI Viewing page displays only speech bindings."));
     menuShowEntireINIFile =
-        action(menuView, "menuShowEntireINIFile", QStringLiteral("     Display Entire INI File"), true);
+        action(menuView, "menuShowEntireINIFile", QStringLiteral("     Display &Entire INI File"), true);
     auto* displayMode = new QActionGroup(this);
     displayMode->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     displayMode->addAction(menuOnlyShowKeyMappings);
@@ -441,31 +451,31 @@ void TfrmMain::buildMenus()
     menuShowEntireINIFile->setEnabled(false);
     menuView->addSeparator();
     menuShowCustomMessagesPage =
-        action(menuView, "menuShowCustomMessagesPage", QStringLiteral("Show Custom Messages Page"), true);
+        action(menuView, "menuShowCustomMessagesPage", QStringLiteral("Show &Custom Messages Page"), true);
 
     menuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     menuOptions->setObjectName(QStringLiteral("menuOptions"));
     menuAllowBossSkinUT =
-        action(menuOptions, "menuAllowBossSkinUT", QStringLiteral("Allow Boss Skin in UT"), true);
+        action(menuOptions, "menuAllowBossSkinUT", QStringLiteral("Allow &Boss Skin in UT"), true);
     menuAllowBossSkinUT->setToolTip(QStringLiteral("To gain access to the Boss skin you must finish the "
                                                    "single player game; or you can turn on this option and "
                                                    "the Tessavox will add the required section to your "
                                                    "User.ini file so the Boss skin is made available."));
     menuAutoWeaponSwitching =
-        action(menuOptions, "menuAutoWeaponSwitching", QStringLiteral("Auto Weapon Switching"), true);
+        action(menuOptions, "menuAutoWeaponSwitching", QStringLiteral("Auto &Weapon Switching"), true);
     menuAutoWeaponSwitching->setToolTip(
         QStringLiteral("When this option is checked (ON) UT will automatically switch to a better weapon "
                        "when you pick it up. When "
                        "this option is unchecked (OFF) UT will not automatically switch weapons."));
     menuOptions->addSeparator();
     menuSyncCTFCommands = action(menuOptions, "menuSyncCTFCommands",
-                                 QStringLiteral("Propagate CTF bindings to ALL voice packs"), true);
+                                 QStringLiteral("Propagate C&TF bindings to ALL voice packs"), true);
     menuSyncCTFCommands->setToolTip(QStringLiteral(
         "When checked (ON) the utility will propagate the key  bindings to all available voice packs. "
         "This keeps your CTF bindings the same for all voice packs."));
     menuSyncMessageCommands =
         action(menuOptions, "menuSyncMessageCommands",
-               QStringLiteral("Propagate Custom Message bindings to ALL voice packs "), true);
+               QStringLiteral("Propagate Custom &Message bindings to ALL voice packs "), true);
     menuSyncMessageCommands->setToolTip(QStringLiteral(
         "When checked (ON) the utility will propagate the key  bindings to all available voice packs. "
         "This keeps your Custom Message bindings the same for all voice packs."));
@@ -474,12 +484,12 @@ void TfrmMain::buildMenus()
     menuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
     menuTools->setObjectName(QStringLiteral("menuTools"));
     menuAdminLoginWizard =
-        action(menuTools, "menuAdminLoginWizard", QStringLiteral("Admin Login (not mapped)"));
+        action(menuTools, "menuAdminLoginWizard", QStringLiteral("&Admin Login (not mapped)"));
     // Available while a user configuration file is loaded: before that there
     // is no working copy and no voice map file to bind the login in.
     menuAdminLoginWizard->setEnabled(false);
     miAutoConnectIP =
-        action(menuTools, "miAutoConnectIP", QStringLiteral("Auto Connect Server IP (not set)"));
+        action(menuTools, "miAutoConnectIP", QStringLiteral("Auto &Connect Server IP (not set)"));
 
     menuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     menuHelp->setObjectName(QStringLiteral("menuHelp"));
@@ -513,6 +523,13 @@ void TfrmMain::buildMenus()
     onTriggered(menuShowCustomMessagesPage, &TfrmMain::menuShowCustomMessagesPageClick);
     onTriggered(menuSyncMessageCommands, &TfrmMain::menuSyncMessageCommandsClick);
     onTriggered(menuAdminLoginWizard, &TfrmMain::menuAdminLoginWizardClick);
+}
+
+void TfrmMain::setStandardShortcut(QAction* action, QKeySequence::StandardKey key,
+                                   const QKeySequence& fallback)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{fallback} : keys);
 }
 
 void TfrmMain::setActivePage(QWidget* page)
@@ -758,6 +775,13 @@ void TfrmMain::SetControlHints()
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            if (QScrollArea* box = scrollBoxAround(watched))
+                box->ensureWidgetVisible(static_cast<QWidget*>(watched));
+        }
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && (widget->window() == this || qobject_cast<QMenu*>(widget))) {
@@ -788,6 +812,21 @@ QScrollArea* TfrmMain::scrollBoxAround(QObject* watched) const
             return box;
     }
     return nullptr;
+}
+
+void TfrmMain::orderPanelFocus(QWidget* after, const QWidget* content)
+{
+    // Panels join the focus chain at its end, behind the update button; their
+    // controls keep their order among themselves.
+    std::vector<QWidget*> controls;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && content->isAncestorOf(w))
+            controls.push_back(w);
+    }
+    for (QWidget* control : controls) {
+        QWidget::setTabOrder(after, control);
+        after = control;
+    }
 }
 
 bool TfrmMain::scrollByWheel(QScrollArea* box, QWheelEvent* wheel)

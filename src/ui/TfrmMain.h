@@ -11,6 +11,7 @@
 #include "voice/ControlFileDialogs.h"
 
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
@@ -203,6 +204,9 @@ protected:
 private:
     void buildWindow();
     void buildMenus();
+    // The desktop's own keys for a standard command, else fallback.
+    static void setStandardShortcut(QAction* action, QKeySequence::StandardKey key,
+                                    const QKeySequence& fallback);
     QScrollArea* addScrollPage(TabPages& pages, const char* pageName, const QString& caption,
                                const char* scrollName);
 
@@ -252,6 +256,8 @@ private:
     void tsHostileCreaturesShow(QWidget* subTab);
     void btnShowHideSummonNotesClick();
     void menuAdminLoginWizardClick();
+    // "Admin Login (" with the key and ")", or "not mapped" for no key.
+    void setAdminLoginCaption(const QString& key);
     // The cheat sheet: printing, saving as PDF, the four section switches and
     // the keyboard picture's.
     void menuPrintClick();
@@ -282,6 +288,10 @@ private:
     void setNameBoxText(const QString& name);
     static QPoint titleBarOnScreen(QPoint framePosition, QSize frameSize);
     QScrollArea* scrollBoxAround(QObject* watched) const;
+    // Tab follows reading order: from after (the tab bar, or the control above
+    // the panels) through the panels on content, then on to the launch
+    // options and the update button. Called whenever panels were added.
+    void orderPanelFocus(QWidget* after, const QWidget* content);
     bool scrollByWheel(QScrollArea* box, QWheelEvent* wheel);
     void pumpEvents();
     void showWarning(const QString& text);

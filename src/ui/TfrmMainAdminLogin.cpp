@@ -10,6 +10,7 @@
 #include "config/VoiceMapFiles.h"
 #include "config/unitGlobals.h"
 #include "ui/AdminLoginPassword.h"
+#include "ui/Captions.h"
 #include "ui/Latin1.h"
 #include "ui/TfrmMain.h"
 
@@ -43,7 +44,7 @@ void TfrmMain::menuAdminLoginWizardClick()
         m_dialogs.showMessage(
             Dialogs::MessageKind::Information,
             QStringLiteral("You need to provide the keypress you want bound to the Admin Login."));
-        const std::optional<QString> captured = m_dialogs.captureKey();
+        const std::optional<QString> captured = m_dialogs.captureKey(QStringLiteral("Admin Login"));
         if (!captured)
             return;
         key = latin1(*captured);
@@ -72,7 +73,7 @@ void TfrmMain::menuAdminLoginWizardClick()
 
 void TfrmMain::RefreshAdminLoginCaption()
 {
-    menuAdminLoginWizard->setText(QStringLiteral("Admin Login (not mapped)"));
+    setAdminLoginCaption({});
     if (!m_workingCopy.isLoaded() || !m_voiceMapIni)
         return;
     // A pack's map file that was never written holds no admin login.
@@ -80,10 +81,16 @@ void TfrmMain::RefreshAdminLoginCaption()
         m_workingCopy, m_programDirectory + m_voiceMapName, kAdminLoginKindText,
         [this](const StringList& lines, BindingValues& values) {
             ForEachAdminLoginBinding(lines, [&](const AdminLoginBinding& binding) {
-                menuAdminLoginWizard->setText(QStringLiteral("Admin Login (") + q(binding.key) +
-                                              QStringLiteral(")"));
+                setAdminLoginCaption(q(binding.key));
                 values.emplace_back(binding.key, binding.command);
             });
         },
         true);
+}
+
+void TfrmMain::setAdminLoginCaption(const QString& key)
+{
+    menuAdminLoginWizard->setText(key.isEmpty() ? QStringLiteral("&Admin Login (not mapped)")
+                                                : QStringLiteral("&Admin Login (") + literalInCaption(key) +
+                                                      QStringLiteral(")"));
 }

@@ -3,6 +3,7 @@
 #include "config/Text.h"
 #include "config/unitGlobals.h"
 #include "platform/ProgramLauncher.h"
+#include "ui/Captions.h"
 #include "ui/Latin1.h"
 #include "ui/TfrmMain.h"
 
@@ -33,9 +34,10 @@ void TfrmMain::UpdateSaveButton()
 {
     const bool launch = ckbLaunchUT->isChecked();
     if (launch)
-        btnSaveChanges->setText(IsModified() ? QStringLiteral("Update && Launch") : QStringLiteral("Launch"));
+        btnSaveChanges->setText(IsModified() ? QStringLiteral("&Update && Launch")
+                                             : QStringLiteral("La&unch"));
     else
-        btnSaveChanges->setText(QStringLiteral("Update User Configuration"));
+        btnSaveChanges->setText(QStringLiteral("&Update User Configuration"));
     btnSaveChanges->setEnabled(m_workingCopy.isLoaded() && (launch || IsModified()));
 }
 
@@ -81,16 +83,16 @@ void TfrmMain::ckbAutoConnectToServerClick()
 void TfrmMain::setAutoConnectAddress(const QString& address)
 {
     if (address.isEmpty()) {
-        miAutoConnectIP->setText(QStringLiteral("Auto Connect Server IP (not set)"));
-        ckbAutoConnectToServer->setText(QStringLiteral("Auto Connect to "));
+        miAutoConnectIP->setText(QStringLiteral("Auto &Connect Server IP (not set)"));
+        ckbAutoConnectToServer->setText(QStringLiteral("Auto &Connect to "));
         ckbAutoConnectToServer->setEnabled(false);
     } else {
         // A full host name can be far wider than the window: the middle of
         // an address too long to show gives way, so its start and port stay.
-        const QString shown =
-            ckbAutoConnectToServer->fontMetrics().elidedText(address, Qt::ElideMiddle, kLongestShownAddress);
-        miAutoConnectIP->setText(QStringLiteral("Auto Connect Server IP: ") + shown);
-        ckbAutoConnectToServer->setText(QStringLiteral("Auto Connect to ") + shown);
+        const QString shown = literalInCaption(
+            ckbAutoConnectToServer->fontMetrics().elidedText(address, Qt::ElideMiddle, kLongestShownAddress));
+        miAutoConnectIP->setText(QStringLiteral("Auto &Connect Server IP: ") + shown);
+        ckbAutoConnectToServer->setText(QStringLiteral("Auto &Connect to ") + shown);
         ckbAutoConnectToServer->setEnabled(true);
     }
 }

@@ -11,6 +11,7 @@
 #include "ui/TfrmMain.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -21,6 +22,7 @@ TMessagePanel* TfrmMain::AddMessagePanel(const std::string& message, const std::
     MessagePanels.append(panel);
     auto* layout = static_cast<QVBoxLayout*>(sbMessages->widget()->layout());
     layout->insertWidget(layout->count() - 1, panel);
+    orderPanelFocus(btnAddNewUTMessage, sbMessages->widget());
     panel->SetTeamOnly(teamOnly);
     panel->SetMessageText(message);
     panel->SetMapping("");

@@ -181,7 +181,7 @@ std::string TfrmMain::AdminLoginText()
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string& entry = lines[i];
         const std::string key = entry.substr(0, entry.find('='));
-        menuAdminLoginWizard->setText(QStringLiteral("Admin Login (") + q(key) + QStringLiteral(")"));
+        setAdminLoginCaption(q(key));
     }
     return iniextract::JoinLines(lines);
 }

@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -98,6 +100,7 @@ void TfrmMain::ensureSpeechPageBuilt(int group)
         addToPage(page, panel);
     }
     m_speechPageBuilt[static_cast<size_t>(group)] = true;
+    orderPanelFocus(pcMain->tabBar(), content);
 
     // Every binding is put on the page before any error is told, so that one
     // the page cannot show does not leave the others' keys unshown.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -131,6 +132,8 @@ void TfrmMain::LoadSummonPage()
             panel->SetMapping(entry.command);
         }
     }
+    for (QScrollArea* box : boxes)
+        orderPanelFocus(PageControlEasterEgg->tabBar(), box->widget());
 }
 
 void TfrmMain::RefreshSummonBindings()

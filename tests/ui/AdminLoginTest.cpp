@@ -6,11 +6,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -23,6 +25,8 @@ QString qs(const std::string& s)
 const QString kIntro = QStringLiteral(
     "This wizard will bind the UT Admin Login command to a keypress.\n\r\n\rDo you want to continue?");
 const QString kLabel = QStringLiteral("Game Server Password:");
+// The second entry, which confirms the first.
+const QString kAgain = QStringLiteral("Type the password again:");
 const QString kKeyPrompt =
     QStringLiteral("You need to provide the keypress you want bound to the Admin Login.");
 const QString kBlank = QStringLiteral("The password can not be blank!");
@@ -60,7 +64,7 @@ protected:
         return IniFile(path).ReadString("Engine.Input", key, "");
     }
     std::string working(const std::string& key) const { return binding(workingCopyPath(), key); }
-    QString caption() const { return window->menuAdminLoginWizard->text(); }
+    QString caption() const { return withoutAccessKey(window->menuAdminLoginWizard->text()); }
 
     bool runWizard() { return chooseFromMenu(window->menuTools, window->menuAdminLoginWizard); }
 
@@ -69,7 +73,7 @@ protected:
     {
         dialogs.confirm(kIntro, true)
             .password(kLabel, typed)
-            .password(kLabel, typed)
+            .password(kAgain, typed)
             .message(Dialogs::MessageKind::Information, kKeyPrompt)
             .key(qs(key))
             .message(Dialogs::MessageKind::Information, boundMessage(key));
@@ -109,6 +113,11 @@ TEST_F(AdminLoginTest, BindsTheTrimmedPasswordInBothFilesAndRemembersItProtected
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "GameServerPW", ""), "P:s3cret x");
     EXPECT_EQ(caption(), "Admin Login (F7)");
     EXPECT_TRUE(window->IsModified());
+    const auto capture = std::find_if(dialogs.shown().begin(), dialogs.shown().end(), [](const auto& shown) {
+        return shown.type == ScriptedDialogs::Type::KeyCapture;
+    });
+    ASSERT_NE(capture, dialogs.shown().end());
+    EXPECT_EQ(capture->text, "Admin Login") << "the key capture says what the key is for";
     const auto asked = passwordDialogs();
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0], std::make_pair(QStringLiteral("Tessavox - Capture Password"), QString()));
@@ -172,14 +181,14 @@ TEST_F(AdminLoginTest, APasswordStepThatFailsAsksAgainAndCancelWritesNothing)
     for (const auto& c : cases) {
         dialogs.confirm(kIntro, true).password(kLabel, c.typed);
         if (!c.confirmed.isEmpty())
-            dialogs.password(kLabel, c.confirmed);
+            dialogs.password(kAgain, c.confirmed);
         // The step starts again with the same preset, and Cancel ends it.
         dialogs.message(Dialogs::MessageKind::Error, c.error).password(kLabel, std::nullopt);
         EXPECT_TRUE(runWizard()) << c.error.toStdString();
         EXPECT_EQ(passwordDialogs().back().second, "");
     }
     // Cancel in the confirming entry ends the wizard too.
-    dialogs.confirm(kIntro, true).password(kLabel, QStringLiteral("secret")).password(kLabel, std::nullopt);
+    dialogs.confirm(kIntro, true).password(kLabel, QStringLiteral("secret")).password(kAgain, std::nullopt);
     EXPECT_TRUE(runWizard());
     // No at the start asks nothing else.
     dialogs.confirm(kIntro, false);
@@ -197,7 +206,7 @@ TEST_F(AdminLoginTest, AKeyCaptureClosedWithoutAKeyWritesNothing)
     startWithSample();
     dialogs.confirm(kIntro, true)
         .password(kLabel, QStringLiteral("secret"))
-        .password(kLabel, QStringLiteral("secret"))
+        .password(kAgain, QStringLiteral("secret"))
         .message(Dialogs::MessageKind::Information, kKeyPrompt)
         .key(std::nullopt);
     EXPECT_TRUE(runWizard());
@@ -226,7 +235,7 @@ TEST_F(AdminLoginTest, AKeyInUseIsAskedForAndNoGoesBackToTheKeyStep)
 
     dialogs.confirm(kIntro, true)
         .password(kLabel, QStringLiteral("secret"))
-        .password(kLabel, QStringLiteral("secret"))
+        .password(kAgain, QStringLiteral("secret"))
         .message(Dialogs::MessageKind::Information, kKeyPrompt)
         .key(QStringLiteral("F7"))
         .confirm(inUseQuestion("F7", "Speech 0 1 0    ;Roger that"), false)
@@ -244,7 +253,7 @@ TEST_F(AdminLoginTest, AKeyInUseIsAskedForAndNoGoesBackToTheKeyStep)
     // Taking the login's own key again asks without showing the password.
     dialogs.confirm(kIntro, true)
         .password(kLabel, QStringLiteral("other"))
-        .password(kLabel, QStringLiteral("other"))
+        .password(kAgain, QStringLiteral("other"))
         .message(Dialogs::MessageKind::Information, kKeyPrompt)
         .key(QStringLiteral("F7"))
         .confirm(inUseQuestion("F7", "adminlogin"), true)
@@ -302,6 +311,13 @@ TEST(PasswordDialogTest, MasksTheEntryShowsItsTextsAndAnswersOkOrCancel)
         EXPECT_EQ(label->text(), kLabel);
         EXPECT_GE(dialog.width(), 289);
         EXPECT_GE(dialog.height(), 103);
+        // Room for the whole title beside the title bar's buttons: openbox
+        // draws it in a bold font and elides it with less than seven of its
+        // heights to spare.
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        const QFontMetrics title(bold);
+        EXPECT_GE(dialog.width(), title.horizontalAdvance(dialog.windowTitle()) + 7 * title.height());
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(kLabel));
         for (const char* name : {"btnOK", "btnCancel"}) {
             auto* button = dialog.findChild<QPushButton*>(QLatin1String(name));

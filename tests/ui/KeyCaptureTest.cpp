@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -291,7 +292,7 @@ TEST_F(KeyCaptureTest, LooksAsDesignedWithEveryTextReadable)
     auto* disallowed = find<QLabel>("lblDisallowedKeys");
     EXPECT_EQ(info->text(), "Please click on this dialog to bind a Mouse key, otherwise press any key on the "
                             "keyboard.");
-    EXPECT_EQ(disallowed->text(), "Disallowed Keys: Esc, \"~\"");
+    EXPECT_EQ(disallowed->text(), "Disallowed Keys: Esc, \"~\", V");
     EXPECT_TRUE(info->font().bold());
     EXPECT_EQ(info->font().pointSize(), 10);
     EXPECT_FALSE(disallowed->font().bold());
@@ -481,6 +482,181 @@ TEST_F(KeyCaptureTest, TheCloseBoxGivesNothing)
     dialog->close();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_TRUE(dialog->CapturedKey().isEmpty());
+}
+
+// Every key is a key to bind, so Cancel is for the mouse alone: no key
+// presses it and it never takes the focus; its left click closes the dialog
+// with nothing, and no other button pressed on it is taken for one to bind.
+TEST_F(KeyCaptureTest, CancelIsForTheMouseAlone)
+{
+    open();
+    auto* cancel = find<QPushButton>("btnCancel");
+    EXPECT_EQ(cancel->text(), "Cancel");
+    EXPECT_EQ(cancel->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(cancel->autoDefault());
+    EXPECT_FALSE(cancel->isDefault());
+    EXPECT_TRUE(dialog->rect().contains(cancel->geometry()));
+    EXPECT_FALSE(cancel->geometry().intersects(find<QWidget>("lblDisallowedKeys")->geometry()));
+    dialog->close();
+
+    const struct
+    {
+        const char* what;
+        KeyStroke stroke;
+        const char* name;
+    } keys[] = {
+        {"Space", key(Qt::Key_Space, " "), "Space"},
+        {"Enter", key(Qt::Key_Return, "\r"), "Enter"},
+        {"keypad Enter", keypad(Qt::Key_Enter, "\r"), "Enter"},
+        {"Tab", key(Qt::Key_Tab, "\t"), "Tab"},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.what);
+        open();
+        QSignalSpy clicked(find<QPushButton>("btnCancel"), &QPushButton::clicked);
+        press(k.stroke);
+        EXPECT_TRUE(captured(k.name));
+        EXPECT_EQ(clicked.count(), 0);
+    }
+
+    open();
+    cancel = find<QPushButton>("btnCancel");
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(cancel, button);
+        EXPECT_TRUE(waiting()) << button;
+    }
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog->CapturedKey().isEmpty());
+}
+
+// Alt+F4 is the Alt key here. The dialog stays until Alt is let go, so that
+// the F4 pressed with it (which a window manager takes to close the active
+// window) closes the capture dialog, keeping the key, and no other window.
+TEST_F(KeyCaptureTest, AltF4CapturesAltAndAClosedDialogKeepsIt)
+{
+    const KeyStroke alt = key(Qt::Key_Alt, {}, Qt::AltModifier, kLeftAlt);
+    auto down = [](const KeyStroke& stroke, QEvent::Type type = QEvent::KeyPress) {
+        QKeyEvent event(type, stroke.key, stroke.modifiers, stroke.nativeScanCode, stroke.nativeVirtualKey, 0,
+                        stroke.text);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+
+    // Alt let go after F4: the dialog closes then, with Alt.
+    open();
+    down(alt);
+    EXPECT_TRUE(dialog->isVisible()) << "closed while Alt is held";
+    EXPECT_EQ(dialog->CapturedKey(), "Alt");
+    down(key(Qt::Key_F4, {}, Qt::AltModifier));
+    EXPECT_EQ(dialog->CapturedKey(), "Alt");
+    down(alt, QEvent::KeyRelease);
+    EXPECT_TRUE(captured("Alt"));
+
+    // The window manager closes it while Alt is held: the key stands.
+    open();
+    down(alt);
+    dialog->close();
+    EXPECT_TRUE(captured("Alt"));
+
+    // A click on Cancel while Alt is held does not take the key back.
+    open();
+    down(alt);
+    QTest::mouseClick(find<QPushButton>("btnCancel"), Qt::LeftButton);
+    EXPECT_TRUE(captured("Alt"));
+
+    // Another window takes the keyboard before Alt is let go.
+    QWidget& other = showWindow();
+    open();
+    down(alt);
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(captured("Alt"));
+}
+
+// Which phrase, message or summon entry the key is for, on one line that a
+// long message does not widen; nothing is said without a name.
+TEST_F(KeyCaptureTest, SaysWhatTheKeyIsFor)
+{
+    TfrmKeypressCapture& plain = open();
+    const int width = plain.width();
+    auto* name = find<QLabel>("lblBindingName");
+    EXPECT_FALSE(name->isVisible());
+    plain.close();
+
+    TfrmKeypressCapture& named = open();
+    named.setBindingName(QStringLiteral("Got it"));
+    name = find<QLabel>("lblBindingName");
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(name->text(), "Binding: Got it");
+    EXPECT_EQ(named.width(), width);
+    EXPECT_TRUE(named.rect().contains(name->geometry()));
+    EXPECT_LT(find<QWidget>("lblCaptureInfo")->geometry().bottom(), name->geometry().top());
+    EXPECT_LT(name->geometry().bottom(), find<QWidget>("lblDisallowedKeys")->geometry().top());
+    // A click on it is a mouse button to bind, as on the other labels.
+    QTest::mouseClick(name, Qt::RightButton);
+    EXPECT_TRUE(captured("RightMouse"));
+
+    const QString message = QStringLiteral("Incoming! ") + QString(200, QLatin1Char('x'));
+    TfrmKeypressCapture& longName = open();
+    longName.setBindingName(message);
+    name = find<QLabel>("lblBindingName");
+    EXPECT_EQ(longName.width(), width);
+    EXPECT_TRUE(name->text().startsWith(QStringLiteral("Binding: Incoming! x")));
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width());
+    EXPECT_EQ(name->toolTip(), QStringLiteral("Binding: ") + message) << "the whole name on hover";
+    longName.close();
+
+    // The real dialogs pass the name on.
+    QtDialogs real;
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = modal->findChild<QLabel*>(QStringLiteral("lblBindingName"))->text();
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        }
+    });
+    EXPECT_EQ(real.captureKey(QStringLiteral("Roger that")), std::nullopt);
+    EXPECT_EQ(shown, "Binding: Roger that");
+}
+
+// The list of disallowed keys names exactly the keys the capture refuses,
+// found by trying every key code, character and native key code.
+TEST_F(KeyCaptureTest, TheDisallowedListNamesEveryRefusedKey)
+{
+    QSet<QString> refused;
+    auto tryStroke = [&refused](const KeyStroke& stroke, NativeKeyCodes codes) {
+        const KeyVerdict verdict = keyVerdict(stroke, codes);
+        if (verdict.kind == Kind::Refused)
+            refused.insert(verdict.name);
+    };
+    for (NativeKeyCodes codes : {NativeKeyCodes::Xkb, NativeKeyCodes::Windows, NativeKeyCodes::None}) {
+        for (char16_t c = 0x20; c <= 0xFF; ++c) {
+            const QString text(QChar{c});
+            tryStroke(key(QChar(c).toUpper().unicode(), text), codes);
+            tryStroke(key(QChar(c).toUpper().unicode(), text, Qt::KeypadModifier), codes);
+        }
+        for (int special = Qt::Key_Escape; special <= Qt::Key_Direction_R; ++special)
+            tryStroke(key(special), codes);
+        for (int special = Qt::Key_Back; special <= Qt::Key_Dead_Longsolidusoverlay; ++special)
+            tryStroke(key(special), codes);
+        for (quint32 native = 1; native < 256; ++native)
+            tryStroke({Qt::Key_unknown, {}, {}, native, native}, codes);
+    }
+
+    open();
+    QString listed = find<QLabel>("lblDisallowedKeys")->text();
+    ASSERT_TRUE(listed.startsWith(QStringLiteral("Disallowed Keys: ")));
+    listed.remove(0, QStringLiteral("Disallowed Keys: ").size());
+    QSet<QString> named;
+    for (QString label : listed.split(QStringLiteral(", "))) {
+        if (label.size() == 3 && label.startsWith(QLatin1Char('"')) && label.endsWith(QLatin1Char('"')))
+            label = label.mid(1, 1);
+        named.insert(label);
+    }
+    EXPECT_EQ(named, refused);
+    EXPECT_EQ(refused, (QSet<QString>{QStringLiteral("Esc"), QStringLiteral("~"), QStringLiteral("V")}));
+    dialog->close();
 }
 
 // The native codes of Windows tell the same places as XKB's do on Linux;

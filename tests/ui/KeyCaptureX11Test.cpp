@@ -45,7 +45,9 @@ constexpr Key kConsoleKey{"49"};
 constexpr Key kKeyV{"55"};
 constexpr Key kRightShift{"62"};
 constexpr Key kKeypadStar{"63"};
+constexpr Key kLeftAlt{"64"};
 constexpr Key kSpace{"65"};
+constexpr Key kF4{"70"};
 constexpr Key kF5{"71"};
 constexpr Key kNumLock{"77"};
 constexpr Key kKeypad1{"87"};
@@ -306,6 +308,39 @@ TEST_F(KeyCaptureX11Test, TheCloseBoxGivesNothing)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, kWaitMs));
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(dialog->CapturedKey(), QString());
+}
+
+// Cancel closes the dialog with nothing; the click is no mouse button to bind.
+TEST_F(KeyCaptureX11Test, CancelClosesWithNothing)
+{
+    open();
+    const QWidget* cancel = dialog->findChild<QWidget*>(QStringLiteral("btnCancel"));
+    ASSERT_NE(cancel, nullptr);
+    const QPoint at = cancel->geometry().center();
+    ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"),
+                         QString::number(dialog->winId()), QString::number(at.x()), QString::number(at.y()),
+                         QStringLiteral("click"), QStringLiteral("1")}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }, kWaitMs));
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(dialog->CapturedKey(), QString());
+    EXPECT_TRUE(window.isVisible());
+}
+
+// Alt+F4, held as a player holds it: Alt is the key, and the F4 that the
+// window manager takes closes the capture dialog, never the window beneath.
+TEST_F(KeyCaptureX11Test, AltF4CapturesAltAndClosesOnlyTheDialog)
+{
+    open();
+    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QLatin1String(kLeftAlt.xdotool)}));
+    QTest::qWait(300);
+    EXPECT_TRUE(dialog->isVisible()) << "closed while Alt is held";
+    ASSERT_TRUE(xdotool({QStringLiteral("keydown"), QLatin1String(kF4.xdotool)}));
+    QTest::qWait(100);
+    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QLatin1String(kF4.xdotool)}));
+    ASSERT_TRUE(xdotool({QStringLiteral("keyup"), QLatin1String(kLeftAlt.xdotool)}));
+    EXPECT_EQ(result(), "Alt");
+    QTest::qWait(300);
+    EXPECT_TRUE(window.isVisible()) << "the window beneath was closed";
 }
 
 // The real dialogs: the refusal box closes with Enter, the window manager

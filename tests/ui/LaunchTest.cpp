@@ -31,18 +31,18 @@ TEST_F(LaunchTest, ButtonCaptionFollowsLaunchOptionAndChanges)
 {
     startWithOptions(false, "", false);
     QPushButton* button = window->btnSaveChanges;
-    EXPECT_EQ(button->text(), "Update User Configuration");
+    EXPECT_EQ(withoutAccessKey(button->text()), "Update User Configuration");
     EXPECT_FALSE(button->isEnabled());
 
     window->ckbLaunchUT->click();
-    EXPECT_EQ(button->text(), "Launch");
+    EXPECT_EQ(withoutAccessKey(button->text()), "Launch");
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "LaunchUT", ""), "1");
 
     window->SetModified(true);
-    EXPECT_EQ(button->text(), "Update && Launch");
+    EXPECT_EQ(withoutAccessKey(button->text()), "Update && Launch");
     window->ckbLaunchUT->click();
-    EXPECT_EQ(button->text(), "Update User Configuration");
+    EXPECT_EQ(withoutAccessKey(button->text()), "Update User Configuration");
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "LaunchUT", ""), "0");
     window->SetModified(false);
@@ -56,14 +56,14 @@ TEST_F(LaunchTest, StoredLaunchOptionWithoutAFileStaysUnavailable)
     EXPECT_TRUE(window->ckbLaunchUT->isChecked());
     EXPECT_FALSE(window->ckbLaunchUT->isEnabled());
     EXPECT_FALSE(window->btnSaveChanges->isEnabled());
-    EXPECT_EQ(window->btnSaveChanges->text(), "Launch");
+    EXPECT_EQ(withoutAccessKey(window->btnSaveChanges->text()), "Launch");
 }
 
 TEST_F(LaunchTest, LaunchWritesBackWithoutAskingStartsTheGameAndCloses)
 {
     startWithOptions(true, "10.0.0.5:7777", true);
-    EXPECT_EQ(window->ckbAutoConnectToServer->text(), "Auto Connect to 10.0.0.5:7777");
-    EXPECT_EQ(window->miAutoConnectIP->text(), "Auto Connect Server IP: 10.0.0.5:7777");
+    EXPECT_EQ(withoutAccessKey(window->ckbAutoConnectToServer->text()), "Auto Connect to 10.0.0.5:7777");
+    EXPECT_EQ(withoutAccessKey(window->miAutoConnectIP->text()), "Auto Connect Server IP: 10.0.0.5:7777");
     EXPECT_TRUE(window->ckbAutoConnectToServer->isChecked());
     window->editUserName->setText("Renamed");
 
@@ -110,8 +110,8 @@ TEST_F(LaunchTest, FailedStartsKeepTheWindowOpenAndNameTheFile)
 TEST_F(LaunchTest, WithoutAStoredAddressAutoConnectIsUnavailable)
 {
     startWithOptions(false, "", true);
-    EXPECT_EQ(window->ckbAutoConnectToServer->text(), "Auto Connect to ");
-    EXPECT_EQ(window->miAutoConnectIP->text(), "Auto Connect Server IP (not set)");
+    EXPECT_EQ(withoutAccessKey(window->ckbAutoConnectToServer->text()), "Auto Connect to ");
+    EXPECT_EQ(withoutAccessKey(window->miAutoConnectIP->text()), "Auto Connect Server IP (not set)");
     EXPECT_FALSE(window->ckbAutoConnectToServer->isEnabled());
     EXPECT_FALSE(window->ckbAutoConnectToServer->isChecked());
 }
@@ -126,7 +126,7 @@ TEST_F(LaunchTest, AddressDialogSavedBlankAndCancelled)
     EXPECT_EQ(dialogs.shown()[1].input.prompt, kAddressPrompt);
     EXPECT_EQ(dialogs.shown()[1].input.text, "");
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "UTGameServerIP", ""), "1.2.3.4:7777");
-    EXPECT_EQ(window->miAutoConnectIP->text(), "Auto Connect Server IP: 1.2.3.4:7777");
+    EXPECT_EQ(withoutAccessKey(window->miAutoConnectIP->text()), "Auto Connect Server IP: 1.2.3.4:7777");
     EXPECT_TRUE(window->ckbAutoConnectToServer->isEnabled());
     EXPECT_TRUE(window->ckbAutoConnectToServer->isChecked()); // follows the launch option
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "AutoConnectToGameServer", ""), "1");
@@ -144,8 +144,8 @@ TEST_F(LaunchTest, AddressDialogSavedBlankAndCancelled)
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "AutoConnectToGameServer", ""), "0");
     EXPECT_FALSE(window->ckbAutoConnectToServer->isEnabled());
     EXPECT_FALSE(window->ckbAutoConnectToServer->isChecked());
-    EXPECT_EQ(window->miAutoConnectIP->text(), "Auto Connect Server IP (not set)");
-    EXPECT_EQ(window->ckbAutoConnectToServer->text(), "Auto Connect to ");
+    EXPECT_EQ(withoutAccessKey(window->miAutoConnectIP->text()), "Auto Connect Server IP (not set)");
+    EXPECT_EQ(withoutAccessKey(window->ckbAutoConnectToServer->text()), "Auto Connect to ");
 }
 
 TEST_F(LaunchTest, AddressSavedWhileTheLaunchOptionIsOffLeavesAutoConnectOff)
@@ -164,7 +164,7 @@ TEST_F(LaunchTest, ALongHostNameKeepsTheWindowNarrow)
     dialogs.input(address).message(Dialogs::MessageKind::Plain);
     ASSERT_TRUE(chooseFromMenu(window->menuTools, window->miAutoConnectIP));
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "UTGameServerIP", ""), address.toStdString());
-    const QString caption = window->ckbAutoConnectToServer->text();
+    const QString caption = withoutAccessKey(window->ckbAutoConnectToServer->text());
     EXPECT_TRUE(caption.startsWith(QStringLiteral("Auto Connect to aaa"))) << caption.toStdString();
     EXPECT_TRUE(caption.endsWith(QStringLiteral(":7777"))) << caption.toStdString();
     EXPECT_LE(window->minimumSizeHint().width(), 700);

@@ -9,6 +9,22 @@
 const QString MainWindowTest::kBackupMessage =
     QStringLiteral("Your current Unreal Tournament user configuration file has been backed-up as:\n\r");
 
+QString withoutAccessKey(const QString& caption)
+{
+    QString result;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const bool doubled =
+            caption[i] == QLatin1Char('&') && i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&');
+        if (doubled) {
+            result += QLatin1String("&&");
+            ++i;
+        } else if (caption[i] != QLatin1Char('&')) {
+            result += caption[i];
+        }
+    }
+    return result;
+}
+
 std::string MainWindowTest::installSampleUserIni(const std::string& name) const
 {
     const std::string path = gameDir.file(name);

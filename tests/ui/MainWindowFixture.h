@@ -35,6 +35,10 @@ public:
     std::vector<std::string> searched;
 };
 
+// A caption without the "&" that marks its access key; "&&", one shown "&",
+// stays as the captions are written.
+QString withoutAccessKey(const QString& caption);
+
 // A program folder and a game folder of their own for each test, the real
 // window on the offscreen platform, and a script for every dialog.
 class MainWindowTest : public ::testing::Test

@@ -56,10 +56,11 @@ public:
     {
         m_script.showAbout(programIconAction);
     }
-    std::optional<QString> captureKey() override
+    using Dialogs::captureKey;
+    std::optional<QString> captureKey(const QString& bindingName) override
     {
         m_real.setParentWindow(parentWindow());
-        return m_real.captureKey();
+        return m_real.captureKey(bindingName);
     }
 
 private:

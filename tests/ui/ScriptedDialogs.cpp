@@ -159,9 +159,9 @@ void ScriptedDialogs::showAbout(const std::function<bool(QObject* icon)>&)
     take(Type::About, {});
 }
 
-std::optional<QString> ScriptedDialogs::captureKey()
+std::optional<QString> ScriptedDialogs::captureKey(const QString& bindingName)
 {
-    m_shown.push_back({Type::KeyCapture, MessageKind::Plain, {}, {}, {}});
+    m_shown.push_back({Type::KeyCapture, MessageKind::Plain, bindingName, {}, {}});
     const Step* step = take(Type::KeyCapture, {});
     return step ? step->answer : std::nullopt;
 }

@@ -53,6 +53,7 @@ public:
     ScriptedDialogs& input(const std::optional<QString>& answer);
     ScriptedDialogs& welcome();
     ScriptedDialogs& about();
+    // The key capture; answers with answer (nothing: closed without a key).
     ScriptedDialogs& key(const std::optional<QString>& answer);
     // The masked password entry with that label; answers with answer.
     ScriptedDialogs& password(const QString& label, const std::optional<QString>& answer);
@@ -70,7 +71,9 @@ public:
     std::optional<QString> inputText(const InputRequest& request) override;
     void showWelcome(const QString& foundFile) override;
     void showAbout(const std::function<bool(QObject* icon)>& programIconAction) override;
-    std::optional<QString> captureKey() override;
+    using Dialogs::captureKey;
+    // The binding name the capture was to say is recorded as its text.
+    std::optional<QString> captureKey(const QString& bindingName) override;
     std::optional<QString> inputPassword(const QString& caption, const QString& label,
                                          const QString& preset) override;
 

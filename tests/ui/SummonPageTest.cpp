@@ -158,6 +158,7 @@ TEST_F(SummonPageTest, BindingWritesTheCommandToThisPacksFilesOnly)
     clickKeyButton(titan, "Y");
 
     EXPECT_EQ(titan->btnKeypress->text(), "Y");
+    EXPECT_EQ(dialogs.last().text, "Titan") << "the key capture says what the key is for";
     EXPECT_EQ(working("Y"), "summon unreali.titan");
     EXPECT_EQ(map("Y"), "summon unreali.titan");
     EXPECT_TRUE(window->IsModified());

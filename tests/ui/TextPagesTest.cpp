@@ -60,7 +60,7 @@ TEST_F(TextPagesTest, TheExtractListsEachKindAndNeverThePassword)
     EXPECT_EQ(window->MessageBindingsText(), " \r\nF2=Say great speech\r\nF3=TeamSay Cover me\r\n");
     EXPECT_EQ(window->SummonBindingsText(), " \r\nF4=summon unreali.titan\r\n");
     EXPECT_EQ(window->AdminLoginText(), " \r\nF5=adminlogin\r\nF7=AdminLogin\r\n");
-    EXPECT_EQ(window->menuAdminLoginWizard->text(), "Admin Login (F7)");
+    EXPECT_EQ(withoutAccessKey(window->menuAdminLoginWizard->text()), "Admin Login (F7)");
 }
 
 TEST_F(TextPagesTest, DisplayModesSwitchAndAreRemembered)
@@ -186,7 +186,7 @@ TEST_F(TextPagesTest, NoAdminLoginPasswordIsShownWhereverTheCommandStands)
         EXPECT_NE(text.find("F9=adminlogin | say hi"), std::string::npos) << text;
         EXPECT_NE(text.find("F10=say hi | adminlogin"), std::string::npos) << text;
     }
-    EXPECT_EQ(window->menuAdminLoginWizard->text(), "Admin Login (F11)");
+    EXPECT_EQ(withoutAccessKey(window->menuAdminLoginWizard->text()), "Admin Login (F11)");
 }
 
 TEST_F(TextPagesTest, TheEntireFileIsShownAsItIsOnDisk)

@@ -428,7 +428,7 @@ TEST_F(UserConfigurationTest, AReopenThatFailsHalfWayLeavesNoFileLoaded)
 {
     settingsFile().WriteString("Tessavox", "LaunchUT", "1");
     startWithSample();
-    EXPECT_EQ(window->btnSaveChanges->text(), "Launch");
+    EXPECT_EQ(withoutAccessKey(window->btnSaveChanges->text()), "Launch");
     const std::string other = gameDir.file("Other.ini");
     writeBytes(other, "[DefaultPlayer]\r\nName=Other\r\n[Engine.Input]\r\nF1=Jump\r\n");
     fs::create_directory(gameDir.file("backup-Other.ini"));
