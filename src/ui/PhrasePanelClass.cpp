@@ -93,6 +93,14 @@ bool TBinderPanel::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == m_clickableName && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            m_clickableName->rect().contains(mouse->position().toPoint())) {
+            btnKeypress->click();
+            return true;
+        }
+    }
     return QFrame::eventFilter(watched, event);
 }
 
@@ -145,19 +153,6 @@ void TBinderPanel::bindOnClick(QWidget* name)
     name->setCursor(Qt::PointingHandCursor);
     name->installEventFilter(this);
     updateKeyHint();
-}
-
-bool TBinderPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_clickableName && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            m_clickableName->rect().contains(mouse->position().toPoint())) {
-            btnKeypress->click();
-            return true;
-        }
-    }
-    return QFrame::eventFilter(watched, event);
 }
 
 void TBinderPanel::SetMapping(const std::string& command)

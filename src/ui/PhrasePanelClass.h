@@ -50,7 +50,7 @@ public:
 
 protected:
     // Delete or Backspace on the key button clears the binding as the clear
-    // button does.
+    // button does; a click on the name presses the key button.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The row the subclasses put their controls in, left of the key button.
     QWidget* row() const { return m_row; }
@@ -66,7 +66,6 @@ protected:
     void setBindingName(const QString& name);
     // A click on name (the phrase or description shown) presses the key button.
     void bindOnClick(QWidget* name);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The first steps of every key-press flow: the key captured and what it
     // is bound to now, once the player agreed to take it when it is in use;
