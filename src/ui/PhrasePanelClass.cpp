@@ -11,6 +11,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Latin1.h"
 #include "ui/PanelHost.h"
+#include "ui/SquareButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,9 +64,8 @@ TBinderPanel::TBinderPanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFi
     top->addWidget(btnKeypress, 0, Qt::AlignVCenter);
     top->addStretch(1);
 
-    btnClearMapping = new QPushButton(QStringLiteral("x"), this);
+    btnClearMapping = new SquareButton(QStringLiteral("x"), kClearButtonSize, this);
     btnClearMapping->setObjectName(QStringLiteral("btnClearMapping"));
-    btnClearMapping->setFixedSize(kClearButtonSize, kClearButtonSize);
     btnClearMapping->setToolTip(QStringLiteral("Clears current binding."));
     btnClearMapping->setFocusPolicy(Qt::NoFocus);
     top->addWidget(btnClearMapping, 0, Qt::AlignTop);
@@ -88,6 +88,21 @@ void TBinderPanel::SetKey(const std::string& key)
 {
     BoundKey = key;
     btnKeypress->setText(q(key));
+}
+
+int TBinderPanel::rowIndent() const
+{
+    return frameWidth() + layout()->contentsMargins().left() + m_top->contentsMargins().left();
+}
+
+int TBinderPanel::keyButtonXHint() const
+{
+    return rowIndent() + m_row->layout()->sizeHint().width() + m_top->spacing();
+}
+
+void TBinderPanel::setKeyButtonX(int x)
+{
+    m_row->setMinimumWidth(x - rowIndent() - m_top->spacing());
 }
 
 void TBinderPanel::SetMapping(const std::string& command)

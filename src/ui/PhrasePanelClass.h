@@ -37,6 +37,12 @@ public:
     // Sets the bound key and the key button's caption; touches no file.
     void SetKey(const std::string& key);
 
+    // Where the key button stands from the panel's left edge when what is
+    // left of it takes the room it needs; and moves it right to x, so that
+    // the key buttons of a page stand in one column.
+    int keyButtonXHint() const;
+    void setKeyButtonX(int x);
+
     std::string BoundKey;
     std::string Mapping;
     IniFile* WorkingCopyIni;
@@ -64,6 +70,9 @@ protected:
     std::optional<KeyToBind> captureKeyToBind();
 
 private:
+    // From the panel's left edge to the row before the key button.
+    int rowIndent() const;
+
     QWidget* m_row = nullptr;
     QHBoxLayout* m_top = nullptr;
 };
