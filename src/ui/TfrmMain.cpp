@@ -92,6 +92,33 @@ public:
     }
 };
 
+// A page's scroll box scrolls up and down only: it is at least as wide as
+// its panels, so no panel hides its end; the window grows to hold it as far
+// as the screen has room.
+class PageScrollArea final : public QScrollArea
+{
+public:
+    explicit PageScrollArea(QWidget* parent) : QScrollArea(parent) {}
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QScrollArea::minimumSizeHint();
+        if (widget())
+            least.setWidth(std::max(least.width(), widget()->minimumSizeHint().width() + 2 * frameWidth() +
+                                                       verticalScrollBar()->sizeHint().width()));
+        return least;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Panels added or grown: the page asks for its new width.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 TfrmMain::TfrmMain(Dialogs& dialogs, const platform::DataProtection& protection,
@@ -159,7 +186,7 @@ QScrollArea* TfrmMain::addScrollPage(TabPages& pages, const char* pageName, cons
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* scroll = new QScrollArea(page);
+    auto* scroll = new PageScrollArea(page);
     scroll->setObjectName(QLatin1String(scrollName));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -307,7 +334,7 @@ void TfrmMain::buildWindow()
         // otherwise only the panels of a sub-tab scroll.
         auto* pageLayout = new QVBoxLayout(tsSummon);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        auto* whole = new QScrollArea(tsSummon);
+        auto* whole = new PageScrollArea(tsSummon);
         whole->setObjectName(QStringLiteral("sbSummonPage"));
         whole->setWidgetResizable(true);
         whole->setFrameShape(QFrame::NoFrame);
@@ -783,13 +810,8 @@ void TfrmMain::fitToScreen()
     // The design size is the smallest only where the screen has room for it.
     const QRect area = screen->availableGeometry();
     const QSize room = area.size().shrunkBy(frame);
-    // Larger where the desktop's font makes the bands and tabs need more;
-    // the top band is the taller the narrower the window.
-    QSize least = kSmallestSize.expandedTo(layout()->totalMinimumSize());
-    least.setHeight(
-        std::max(least.height(), menuBar()->sizeHint().height() +
-                                     centralWidget()->layout()->totalMinimumHeightForWidth(least.width())));
-    setMinimumSize(least.boundedTo(room));
+    m_room = room;
+    keepLeastSize();
     resize(m_wantedSize.boundedTo(room));
     // move() places the frame: all of it on the screen, title bar included.
     QRect placed(m_framePosition.value_or(area.topLeft()), size().grownBy(frame));
@@ -798,6 +820,31 @@ void TfrmMain::fitToScreen()
     placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
     placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
     move(placed.topLeft());
+}
+
+void TfrmMain::keepLeastSize()
+{
+    if (!m_room.isValid())
+        return;
+    // Larger where the desktop's font or the pages' panels need more; the
+    // top band is the taller the narrower the window.
+    QSize least = kSmallestSize.expandedTo(layout()->totalMinimumSize());
+    least.setHeight(
+        std::max(least.height(), menuBar()->sizeHint().height() +
+                                     centralWidget()->layout()->totalMinimumHeightForWidth(least.width())));
+    least = least.boundedTo(m_room);
+    if (least != minimumSize())
+        setMinimumSize(least);
+}
+
+bool TfrmMain::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // A page that grew wider (a custom message added, a page built) may make
+    // the window's least size larger.
+    if (event->type() == QEvent::LayoutRequest)
+        keepLeastSize();
+    return handled;
 }
 
 void TfrmMain::fitWhenFramed(int waits)

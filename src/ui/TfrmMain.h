@@ -198,6 +198,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -288,6 +289,9 @@ private:
     // The window manager's frame around the window, or room for one while
     // it is not known.
     QMargins windowFrameMargins() const;
+    // The least size: the design's, or what the bands and pages need, as
+    // far as the screen has room.
+    void keepLeastSize();
     // Fits the window again once the window manager has framed it, looking
     // for the frame up to waits more times.
     void fitWhenFramed(int waits);
@@ -336,6 +340,8 @@ private:
     QSize m_wantedSize;
     // The window has been fitted with the window manager's real frame.
     bool m_frameFitted = false;
+    // What the available area of the window's screen holds, frame taken off.
+    QSize m_room;
     // The speech pages are built for this voice pack (-1: none), each only
     // once it is shown or needed; the bindings they show are kept, so a page
     // built late shows the same as one built at once.

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -241,6 +242,13 @@ protected:
             settle();
             for (const std::string& line : cutTexts(window.get()))
                 cut.push_back(where + ": " + line);
+            // A page wider than the window hides the ends of its panels.
+            for (const QScrollArea* box : window->findChildren<const QScrollArea*>()) {
+                if (box->isVisible() && box->horizontalScrollBar()->isVisible())
+                    cut.push_back(where + ": " + name(box) + " scrolls sideways, " +
+                                  std::to_string(box->widget()->minimumSizeHint().width()) + " wide in " +
+                                  std::to_string(box->viewport()->width()));
+            }
         };
         QTabWidget* pages = window->pcMain;
         for (int i = 0; i < pages->count(); ++i) {
@@ -283,10 +291,11 @@ TEST_F(ScreenFitTest, TheFirstStartFitsTheScreenCentred)
     EXPECT_LE(std::abs(offset.x()), 1) << show(window->frameGeometry()) << " on " << show(area);
     EXPECT_LE(std::abs(offset.y()), 1) << show(window->frameGeometry()) << " on " << show(area);
     // The design size where the screen has room for it; the smallest size
-    // never more than the screen holds.
+    // the design's or larger, never more than the screen holds.
     const QSize room = area.size() - (window->frameGeometry().size() - window->size());
-    EXPECT_EQ(window->size(), QSize(631, 660).boundedTo(room));
-    EXPECT_EQ(window->minimumSize(), QSize(572, 400).boundedTo(room));
+    EXPECT_EQ(window->size(), QSize(631, 660).expandedTo(window->minimumSize()).boundedTo(room));
+    EXPECT_EQ(window->minimumSize().expandedTo(QSize(572, 400).boundedTo(room)), window->minimumSize());
+    EXPECT_EQ(window->minimumSize().boundedTo(room), window->minimumSize());
 }
 
 TEST_F(ScreenFitTest, StoredBoundsAreFittedToTheScreen)
@@ -320,8 +329,8 @@ TEST_F(ScreenFitTest, StoredBoundsAreFittedToTheScreen)
         expectOnScreen("stored " + stored);
         // A stored place where the whole frame fits is kept.
         const QSize frame = window->frameGeometry().size() - window->size();
-        const QSize size =
-            QSize(c.width > 0 ? c.width : 631, c.height > 0 ? c.height : 660).expandedTo({572, 400});
+        const QSize size = QSize(c.width > 0 ? c.width : 631, c.height > 0 ? c.height : 660)
+                               .expandedTo(window->minimumSize());
         const QRect wanted(QPoint(c.left, c.top), size + frame);
         if (area.contains(wanted)) {
             EXPECT_EQ(window->frameGeometry(), wanted) << stored;
