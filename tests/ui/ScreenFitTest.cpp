@@ -379,32 +379,42 @@ TEST_F(ScreenFitTest, KeyButtonsStandInOneColumnOnEveryPage)
         if (smallest)
             window->resize(window->minimumSize());
         for (size_t pack = 0; pack < window->VoicePackList.size(); ++pack) {
-            if (pack > 0)
+            // A switch takes away the unbound custom messages.
+            if (pack > 0 || smallest) {
                 switchTo(window->VoicePackList[pack]->Voice);
+                window->AddMessagePanel("gg", "", false);
+                window->AddMessagePanel("Cover me, I am going for the flag", "", true);
+            }
             const struct
             {
-                QWidget* page;
+                QScrollArea* box;
                 const QList<TBinderPanel*>& panels;
-            } pages[] = {{window->tsAcknowledge, window->AcknowledgePanels},
-                         {window->tsFriendlyFire, window->FriendlyFirePanels},
-                         {window->tsOrders, window->OrdersPanels},
-                         {window->tsTaunts, window->TauntsPanels},
-                         {window->tsMisc, window->MiscPanels},
-                         {window->tsUTMessage, window->MessagePanels},
-                         {window->tsSummon, window->HostileCreaturePanels},
-                         {window->tsSummon, window->NonHostileCreaturePanels},
-                         {window->tsSummon, window->BotPlayerPanels},
-                         {window->tsSummon, window->WeaponPanels},
-                         {window->tsSummon, window->ItemPanels}};
+            } pages[] = {{window->sbAcknowledge, window->AcknowledgePanels},
+                         {window->sbFriendlyFire, window->FriendlyFirePanels},
+                         {window->sbOrders, window->OrdersPanels},
+                         {window->sbTaunts, window->TauntsPanels},
+                         {window->sbMisc, window->MiscPanels},
+                         {window->sbMessages, window->MessagePanels},
+                         {window->sbHostileCreatures, window->HostileCreaturePanels},
+                         {window->sbNonHostileCreatures, window->NonHostileCreaturePanels},
+                         {window->sbBOTPlayers, window->BotPlayerPanels},
+                         {window->sbWeapons, window->WeaponPanels},
+                         {window->sbItems, window->ItemPanels}};
             for (const auto& p : pages) {
-                window->setActivePage(p.page);
-                settle();
-                const std::vector<int> xs = keyColumn(p.panels);
-                for (int x : xs) {
-                    EXPECT_EQ(x, xs.front())
-                        << window->VoicePackList[pack]->Voice << " " << p.page->objectName().toStdString()
-                        << (smallest ? " smallest" : "");
+                QWidget* page = p.box->parentWidget();
+                if (window->PageControlEasterEgg->indexOf(page) >= 0) {
+                    window->setActivePage(window->tsSummon);
+                    window->PageControlEasterEgg->setCurrentWidget(page);
+                } else {
+                    window->setActivePage(page);
                 }
+                settle();
+                const std::string where = window->VoicePackList[pack]->Voice + " " +
+                                          p.box->objectName().toStdString() + (smallest ? " smallest" : "");
+                EXPECT_FALSE(p.panels.isEmpty()) << where;
+                const std::vector<int> xs = keyColumn(p.panels);
+                for (int x : xs)
+                    EXPECT_EQ(x, xs.front()) << where;
             }
         }
     }
@@ -475,20 +485,31 @@ TEST_F(ScreenFitTest, EveryDialogFitsTheScreen)
         expectFits(welcome, "welcome");
     }
 
-    // A message box is Qt's own: the longest question the window asks.
+    // A message box and the file dialog are Qt's own: the longest question
+    // the window asks, and the dialog that opens User.ini.
     QtDialogs real;
     real.setParentWindow(window.get());
-    QRect box;
-    QTimer::singleShot(0, [&box] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            box = modal->frameGeometry();
-            static_cast<QDialog*>(modal)->reject();
-        }
-    });
+    QRect shown;
+    auto closeModal = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = modal->frameGeometry();
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+    };
+    closeModal();
     real.confirm(QStringLiteral(
         "Your changes have NOT been applied to your Unreal Tournament user configuration!\n\r\n\rIf you "
         "continue your new configuration will be kept in the Tessavox database, but will NOT be available "
         "within Unreal Tournament.\n\r\n\r\n\rDo you wish to continue?"));
-    EXPECT_FALSE(box.isEmpty());
-    EXPECT_TRUE(area.contains(box)) << "message box " << show(box) << " on " << show(area);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(area.contains(shown)) << "message box " << show(shown) << " on " << show(area);
+
+    shown = {};
+    closeModal();
+    real.openFile({QStringLiteral("Open UT User.INI file"), QString::fromStdString(gameDir.path()),
+                   QStringLiteral("User.ini"), QStringLiteral("ini"), QStringLiteral("*.ini")});
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(area.contains(shown)) << "file dialog " << show(shown) << " on " << show(area);
 }
