@@ -12,6 +12,7 @@
 #include "ui/KeyButton.h"
 #include "ui/Latin1.h"
 #include "ui/PanelHost.h"
+#include "ui/SquareButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,9 +67,8 @@ TBinderPanel::TBinderPanel(PanelHost& mainWindow, IniFile& workingCopyIni, IniFi
     top->addWidget(btnKeypress, 0, Qt::AlignVCenter);
     top->addStretch(1);
 
-    btnClearMapping = new QPushButton(QStringLiteral("x"), this);
+    btnClearMapping = new SquareButton(QStringLiteral("x"), kClearButtonSize, this);
     btnClearMapping->setObjectName(QStringLiteral("btnClearMapping"));
-    btnClearMapping->setFixedSize(kClearButtonSize, kClearButtonSize);
     btnClearMapping->setToolTip(QStringLiteral("Clears current binding."));
     top->addWidget(btnClearMapping, 0, Qt::AlignTop);
     layout->addLayout(top);
@@ -153,6 +153,21 @@ void TBinderPanel::bindOnClick(QWidget* name)
     name->setCursor(Qt::PointingHandCursor);
     name->installEventFilter(this);
     updateKeyHint();
+}
+
+int TBinderPanel::rowIndent() const
+{
+    return frameWidth() + layout()->contentsMargins().left() + m_top->contentsMargins().left();
+}
+
+int TBinderPanel::keyButtonXHint() const
+{
+    return rowIndent() + m_row->layout()->sizeHint().width() + m_top->spacing();
+}
+
+void TBinderPanel::setKeyButtonX(int x)
+{
+    m_row->setMinimumWidth(x - rowIndent() - m_top->spacing());
 }
 
 void TBinderPanel::SetMapping(const std::string& command)

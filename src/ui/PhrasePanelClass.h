@@ -40,6 +40,12 @@ public:
     // What the panel binds, in the player's words, for the key capture to say.
     virtual QString bindingName() const;
 
+    // Where the key button stands from the panel's left edge when what is
+    // left of it takes the room it needs; and moves it right to x, so that
+    // the key buttons of a page stand in one column.
+    int keyButtonXHint() const;
+    void setKeyButtonX(int x);
+
     std::string BoundKey;
     std::string Mapping;
     IniFile* WorkingCopyIni;
@@ -81,6 +87,8 @@ private:
     // The hint of the key button and of the name beside it: what a click
     // does, and which key is bound.
     void updateKeyHint();
+    // From the panel's left edge to the row before the key button.
+    int rowIndent() const;
 
     QWidget* m_row = nullptr;
     QHBoxLayout* m_top = nullptr;

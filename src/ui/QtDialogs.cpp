@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
@@ -46,6 +48,19 @@ QMessageBox::Icon iconFor(Dialogs::MessageKind kind)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// What the available area of the screen holds beside window, less a frame
+// like the window's own (or room for one while it has none yet).
+QSize roomBeside(const QWidget* window)
+{
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    QSize frame(8, 48);
+    if (window && window->frameGeometry() != window->geometry())
+        frame = window->frameGeometry().size() - window->size();
+    return screen->availableGeometry().size() - frame;
 }
 
 // The program's texts break lines with LF CR; show them as plain line breaks.
@@ -85,6 +100,8 @@ static std::optional<QString> runFileDialog(QWidget* parent, const Dialogs::File
     dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    // Qt's size for it is taller than a small or scaled screen.
+    dialog.resize(dialog.sizeHint().boundedTo(roomBeside(parent ? parent->window() : nullptr)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());

@@ -1,5 +1,8 @@
 #include "ui/SummonToolbar.h"
 
+#include "ui/DesignFont.h"
+#include "ui/SquareButton.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,13 +17,7 @@ namespace {
 constexpr int kToolbarCollapsed = 48;
 constexpr int kToolbarExpanded = 94;
 constexpr int kNotesLeft = 18;
-constexpr int kNotesWidth = 580;
-
-QFont pixelFont(QFont font, int pixels)
-{
-    font.setPixelSize(pixels);
-    return font;
-}
+constexpr int kNotesButtonSize = 17;
 
 QLabel* plainLabel(const QString& text, const char* name, QWidget* parent)
 {
@@ -46,7 +43,7 @@ SummonToolbar::SummonToolbar(QWidget* parent) : QFrame(parent), m_content(new QW
     auto* title = plainLabel(
         QStringLiteral("This page allows you to bind \"summon\" commands for creating UT Creatures & Bots."),
         "lblSummonTitle", m_content);
-    title->setFont(pixelFont(title->font(), 13));
+    title->setFont(designFont(title->font(), 13));
     title->setStyleSheet(QStringLiteral("color: navy;"));
     layout->addWidget(title);
     layout->addSpacing(3);
@@ -58,12 +55,11 @@ SummonToolbar::SummonToolbar(QWidget* parent) : QFrame(parent), m_content(new QW
         QStringLiteral(
             "  Important Note: For these commands to work you must comply with the following rules."),
         "lblSummonImportant", strip);
-    important->setFont(pixelFont(important->font(), 13));
+    important->setFont(designFont(important->font(), 13));
     important->setStyleSheet(QStringLiteral("color: red;"));
     stripLayout->addWidget(important, 1);
-    m_button = new QPushButton(QStringLiteral("v"), strip);
+    m_button = new SquareButton(QStringLiteral("v"), kNotesButtonSize, strip);
     m_button->setObjectName(QStringLiteral("btnShowHideSummonNotes"));
-    m_button->setFixedSize(17, 17);
     stripLayout->addWidget(m_button, 0, Qt::AlignTop);
     layout->addWidget(strip);
 
@@ -75,9 +71,8 @@ SummonToolbar::SummonToolbar(QWidget* parent) : QFrame(parent), m_content(new QW
             "3. You must be logged in as the game server administrator. (Local game just type "
             "\"BeMyGuest\")"),
         "memoSummonNotes", m_content);
-    notes->setFont(pixelFont(notes->font(), 12));
+    notes->setFont(designFont(notes->font(), 12));
     notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    notes->setMinimumWidth(kNotesWidth);
     notes->setContentsMargins(kNotesLeft - 4, 0, 0, 0);
     layout->addWidget(notes);
     layout->addStretch(1);
@@ -106,11 +101,15 @@ void SummonToolbar::resizeEvent(QResizeEvent* event)
         layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
     m_content->setGeometry(frame, frame, width, height);
     layout->activate();
-    if (!m_sliding) {
-        const int wanted = m_open ? expandedHeight() : collapsedHeight();
-        if (maximumHeight() != wanted)
-            setFixedHeight(wanted);
-    }
+    if (!m_sliding)
+        keepHeight();
+}
+
+void SummonToolbar::keepHeight()
+{
+    const int wanted = m_open ? expandedHeight() : collapsedHeight();
+    if (maximumHeight() != wanted)
+        setFixedHeight(wanted);
 }
 
 void SummonToolbar::toggleNotes(const std::function<void()>& repaint)
@@ -128,5 +127,8 @@ void SummonToolbar::toggleNotes(const std::function<void()>& repaint)
     }
     m_sliding = false;
     m_open = grow;
+    // The page may have changed width while the notes slid (a scroll bar
+    // came or went), and the notes with it.
+    keepHeight();
     m_button->setText(grow ? QStringLiteral("^") : QStringLiteral("v"));
 }

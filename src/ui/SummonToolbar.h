@@ -30,6 +30,8 @@ private:
     // notes begin lower, and the strip must still hide them.
     int collapsedHeight() const;
     int expandedHeight() const;
+    // Takes the height for the notes' state at the strip's width.
+    void keepHeight();
 
     QWidget* m_content;
     QWidget* m_notes = nullptr;

@@ -2,7 +2,11 @@
 
 #include "config/IniSyntax.h"
 #include "platform/Paths.h"
+#include "ui/DesignFont.h"
+#include "ui/InfoBand.h"
+#include "ui/KeyColumn.h"
 #include "ui/Latin1.h"
+#include "ui/PathLabel.h"
 #include "ui/PhrasePanelClass.h"
 #include "ui/ProgramIcon.h"
 #include "ui/SingleLineValidator.h"
@@ -37,6 +41,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 #include <QWheelEvent>
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -46,12 +51,76 @@ constexpr int kStatusMilliseconds = 6000;
 constexpr int kSpeechScrollStep = 63;
 constexpr int kSummonScrollStep = 43;
 constexpr int kMessageScrollStep = 46;
+// The window's design size and its smallest size, where the screen has room.
+constexpr QSize kDesignSize(631, 660);
+constexpr QSize kSmallestSize(572, 400);
+// Room for a window manager's frame while the frame is not known yet, and
+// how long to wait for it: 20 looks 50 milliseconds apart.
+constexpr QMargins kFrameAllowance(8, 40, 8, 8);
+constexpr int kFrameWaits = 20;
+constexpr int kFrameWaitMilliseconds = 50;
 
 QFont boldFont(QFont font)
 {
     font.setBold(true);
     return font;
 }
+
+// A button that turns bold to call for attention, and changes its caption,
+// keeps the width of its widest caption in bold: nothing beside it moves.
+void reserveBoldCaptionWidth(QPushButton* button, const QStringList& captions)
+{
+    constexpr int kDesignWidth = 170;
+    const QFont font = button->font();
+    const QString caption = button->text();
+    int widest = kDesignWidth;
+    button->setFont(boldFont(font));
+    for (const QString& text : captions) {
+        button->setText(text);
+        widest = std::max(widest, button->sizeHint().width());
+    }
+    button->setFont(font);
+    button->setText(caption);
+    button->setMinimumWidth(widest);
+}
+
+// The scrolling content of a page: the page scrolls rather than squeeze its
+// panels below the height they ask for.
+class PageContent final : public QWidget
+{
+public:
+    QSize minimumSizeHint() const override
+    {
+        return {QWidget::minimumSizeHint().width(), sizeHint().height()};
+    }
+};
+
+// A page's scroll box scrolls up and down only: it is at least as wide as
+// its panels, so no panel hides its end; the window grows to hold it as far
+// as the screen has room.
+class PageScrollArea final : public QScrollArea
+{
+public:
+    explicit PageScrollArea(QWidget* parent) : QScrollArea(parent) {}
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QScrollArea::minimumSizeHint();
+        if (widget())
+            least.setWidth(std::max(least.width(), widget()->minimumSizeHint().width() + 2 * frameWidth() +
+                                                       verticalScrollBar()->sizeHint().width()));
+        return least;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Panels added or grown: the page asks for its new width.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -126,19 +195,20 @@ QScrollArea* TfrmMain::addScrollPage(TabPages& pages, const char* pageName, cons
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* scroll = new QScrollArea(page);
+    auto* scroll = new PageScrollArea(page);
     scroll->setObjectName(QLatin1String(scrollName));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // No focus stop of its own, which would show nothing: Tab goes to the
     // panels, and the page scrolls to the one that has the focus.
     scroll->setFocusPolicy(Qt::NoFocus);
-    auto* content = new QWidget;
+    auto* content = new PageContent;
     content->setObjectName(QLatin1String(scrollName) + QLatin1String("Content"));
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(0);
     contentLayout->addStretch(1);
+    new KeyColumn(content);
     scroll->setWidget(content);
     layout->addWidget(scroll);
     pages.addPage(page, caption);
@@ -149,8 +219,9 @@ void TfrmMain::buildWindow()
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessavox"));
-    resize(631, 660);
-    setMinimumSize(572, 400);
+    resize(kDesignSize);
+    setMinimumSize(kSmallestSize);
+    m_wantedSize = kDesignSize;
 
     auto* central = new QWidget(this);
     auto* mainLayout = new QVBoxLayout(central);
@@ -160,15 +231,8 @@ void TfrmMain::buildWindow()
     // Top band: player and file information.
     // The design's pixel figures are minimums: with a larger desktop font the
     // bands grow so that every caption and voice pack name is read in full.
-    auto* top = new QWidget(central);
-    top->setMinimumHeight(99);
-    top->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* topLayout = new QHBoxLayout(top);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto* player = new QGroupBox(QStringLiteral("Player Information: "), top);
+    auto* player = new QGroupBox(QStringLiteral("Player Information: "), central);
     player->setObjectName(QStringLiteral("gbPlayerInformation"));
-    player->setMinimumWidth(304);
     auto* form = new QFormLayout(player);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setContentsMargins(6, 2, 6, 2);
@@ -198,25 +262,27 @@ void TfrmMain::buildWindow()
     for (QWidget* w : {static_cast<QWidget*>(editUserName), static_cast<QWidget*>(cbTeamSelection),
                        static_cast<QWidget*>(cbVoicePacks)})
         w->setEnabled(false);
-    topLayout->addWidget(player);
 
-    auto* fileInfo = new QGroupBox(QStringLiteral(" File Information: "), top);
+    auto* fileInfo = new QGroupBox(QStringLiteral(" File Information: "), central);
     fileInfo->setObjectName(QStringLiteral("gbFileInformation"));
     auto* fileLayout = new QVBoxLayout(fileInfo);
     fileLayout->setContentsMargins(6, 2, 6, 2);
     fileLayout->setSpacing(2);
-    lblFileDirectory = new QLabel(QStringLiteral("Directory: "), fileInfo);
+    // Folder and file names break onto more lines rather than being cut off.
+    lblFileDirectory = new PathLabel(QStringLiteral("Directory: "), fileInfo);
     lblFileDirectory->setObjectName(QStringLiteral("lblFileDirectory"));
-    lblOpenUserINIFile = new QLabel(QStringLiteral("File Name: "), fileInfo);
+    lblOpenUserINIFile = new PathLabel(QStringLiteral("File Name: "), fileInfo);
     lblOpenUserINIFile->setObjectName(QStringLiteral("lblOpenUserINIFile"));
     lblModified = new QLabel(QStringLiteral("Modified: False"), fileInfo);
     lblModified->setObjectName(QStringLiteral("lblModified"));
     for (QLabel* label : {lblFileDirectory, lblOpenUserINIFile, lblModified}) {
         label->setTextFormat(Qt::PlainText);
-        label->setMinimumWidth(1);
         fileLayout->addWidget(label);
     }
-    topLayout->addWidget(fileInfo, 1);
+    // As tall as the boxes need at the window's width (a long folder name
+    // takes more lines on a narrow window); the pages take the rest.
+    auto* top = new InfoBand(player, 304, fileInfo, central);
+    top->setMinimumHeight(99);
     mainLayout->addWidget(top);
 
     // Page area. The Loading page never has a tab: it covers the tabs while
@@ -226,6 +292,8 @@ void TfrmMain::buildWindow()
     pcMain->setObjectName(QStringLiteral("pcMain"));
     pcMain->setUsesScrollButtons(true);
     pcMain->tabBar()->setExpanding(false);
+    // Tabs that do not fit scroll; their captions are never shortened.
+    pcMain->tabBar()->setElideMode(Qt::ElideNone);
     m_mainPages = std::make_unique<TabPages>(pcMain);
 
     tsLoadingConfiguration = new QWidget(m_pageStack);
@@ -238,7 +306,8 @@ void TfrmMain::buildWindow()
         panel->setAlignment(Qt::AlignCenter);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Raised);
-        panel->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 24px;"));
+        panel->setStyleSheet(QStringLiteral("color: red;"));
+        panel->setFont(designFont(panel->font(), 24, true));
         layout->addWidget(panel);
     }
 
@@ -257,12 +326,16 @@ void TfrmMain::buildWindow()
     tsMisc = pcMain->widget(4);
     tsUTMessage = pcMain->widget(5);
     {
+        // The text wraps beside its button where the page is narrow; the
+        // strip grows to hold it.
         auto* strip = new QWidget(tsUTMessage);
-        strip->setFixedHeight(28);
+        strip->setMinimumHeight(28);
         auto* stripLayout = new QHBoxLayout(strip);
         stripLayout->setContentsMargins(4, 0, 4, 0);
-        stripLayout->addWidget(
-            new QLabel(QStringLiteral("This page allows you to bind text messages."), strip), 1);
+        auto* intro = new QLabel(QStringLiteral("This page allows you to bind text messages."), strip);
+        intro->setObjectName(QStringLiteral("lblMessagesIntro"));
+        intro->setWordWrap(true);
+        stripLayout->addWidget(intro, 1);
         btnAddNewUTMessage = new QPushButton(QStringLiteral("Add New Message Binding"), strip);
         btnAddNewUTMessage->setObjectName(QStringLiteral("btnAddNewUTMessage"));
         stripLayout->addWidget(btnAddNewUTMessage);
@@ -272,12 +345,22 @@ void TfrmMain::buildWindow()
     tsSummon = new QWidget;
     tsSummon->setObjectName(QStringLiteral("tsSummon"));
     {
-        auto* layout = new QVBoxLayout(tsSummon);
+        // A page too short for the notes and the sub-tabs scrolls as a whole;
+        // otherwise only the panels of a sub-tab scroll.
+        auto* pageLayout = new QVBoxLayout(tsSummon);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        auto* whole = new PageScrollArea(tsSummon);
+        whole->setObjectName(QStringLiteral("sbSummonPage"));
+        whole->setWidgetResizable(true);
+        whole->setFrameShape(QFrame::NoFrame);
+        auto* body = new QWidget;
+        auto* layout = new QVBoxLayout(body);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(buildSummonToolbar(tsSummon));
-        PageControlEasterEgg = new QTabWidget(tsSummon);
+        layout->addWidget(buildSummonToolbar(body));
+        PageControlEasterEgg = new QTabWidget(body);
         PageControlEasterEgg->setObjectName(QStringLiteral("PageControlEasterEgg"));
         PageControlEasterEgg->setUsesScrollButtons(true);
+        PageControlEasterEgg->tabBar()->setElideMode(Qt::ElideNone);
         m_summonPages = std::make_unique<TabPages>(PageControlEasterEgg);
         sbHostileCreatures = addScrollPage(*m_summonPages, "tsHostileCreatures",
                                            QStringLiteral("Hostile Creatures"), "sbHostileCreatures");
@@ -290,6 +373,8 @@ void TfrmMain::buildWindow()
         sbItems = addScrollPage(*m_summonPages, "tsItems", QStringLiteral("Items"), "sbItems");
         PageControlEasterEgg->setCurrentIndex(2);
         layout->addWidget(PageControlEasterEgg);
+        whole->setWidget(body);
+        pageLayout->addWidget(whole);
         finishSummonPage();
     }
     m_mainPages->addPage(tsSummon, QStringLiteral("Summon"));
@@ -328,7 +413,6 @@ void TfrmMain::buildWindow()
 
     // Bottom band: launch options and the update button.
     auto* bottom = new QWidget(central);
-    bottom->setMinimumHeight(42);
     bottom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
@@ -346,11 +430,14 @@ void TfrmMain::buildWindow()
     btnSaveChanges = new QPushButton(QStringLiteral("&Update User Configuration"), bottom);
     btnSaveChanges->setObjectName(QStringLiteral("btnSaveChanges"));
     btnSaveChanges->setEnabled(false);
-    btnSaveChanges->setMinimumWidth(170);
+    reserveBoldCaptionWidth(btnSaveChanges, {QStringLiteral("Update User Configuration"),
+                                             QStringLiteral("Update && Launch"), QStringLiteral("Launch")});
     bottomLayout->addStretch(1);
     bottomLayout->addLayout(checks);
     bottomLayout->addSpacing(12);
     bottomLayout->addWidget(btnSaveChanges);
+    // The design's height, or what the desktop's font needs.
+    bottom->setMinimumHeight(std::max(42, bottomLayout->sizeHint().height()));
     mainLayout->addWidget(bottom);
 
     setCentralWidget(central);
@@ -603,11 +690,7 @@ void TfrmMain::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        // Some window managers take the place of a window not yet shown for
-        // its client area; once the frame is known the frame goes where it
-        // was stored.
-        if (m_framePosition && frameGeometry().topLeft() != *m_framePosition && !isMaximized())
-            move(*m_framePosition);
+        fitWhenFramed(kFrameWaits);
         guarded([this] { FormShow(); });
         // Start-up ends here even when one of its steps failed: from now on
         // edits count and the line list follows the working copy.
@@ -711,31 +794,109 @@ void TfrmMain::ReadSettings()
 
 void TfrmMain::RestoreWindowBounds()
 {
-    const int top = m_settings->readInteger(settings::FormTop);
-    const int left = m_settings->readInteger(settings::FormLeft);
     const int width = m_settings->readInteger(settings::FormWidth);
     const int height = m_settings->readInteger(settings::FormHeight);
-    resize(width > 0 ? width : this->width(), height > 0 ? height : this->height());
-    // The stored place is the frame's, title bar included; move() places the frame.
-    m_framePosition = titleBarOnScreen(QPoint(left, top), frameGeometry().size());
-    move(*m_framePosition);
+    m_wantedSize = QSize(width > 0 ? width : kDesignSize.width(), height > 0 ? height : kDesignSize.height());
+    // The stored place is the frame's, title bar included. A first start has
+    // none: the window goes in the middle of the screen.
+    if (m_settings->readString(settings::FormTop, "").empty() ||
+        m_settings->readString(settings::FormLeft, "").empty())
+        m_framePosition.reset();
+    else
+        m_framePosition =
+            QPoint(m_settings->readInteger(settings::FormLeft), m_settings->readInteger(settings::FormTop));
+    fitToScreen();
 }
 
-QPoint TfrmMain::titleBarOnScreen(QPoint framePosition, QSize frameSize)
+QMargins TfrmMain::windowFrameMargins() const
 {
-    // A window whose title bar is off every screen cannot be moved back: keep
-    // the top edge on the screen and enough of the title bar to grab.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    if (frame == client)
+        return kFrameAllowance;
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+QScreen* TfrmMain::screenUnderTitleBar(QPoint framePosition, QSize frameSize)
+{
+    // The middle of the title bar's left part, where a player grabs it.
     constexpr int kGrip = 100;
-    const QPoint grip = framePosition + QPoint(qMin(frameSize.width(), kGrip * 2) / 2, 0);
-    QScreen* screen = QGuiApplication::screenAt(grip);
+    const QPoint grip = framePosition + QPoint(qMin(frameSize.width(), kGrip * 2) / 2, kGrip / 10);
+    if (QScreen* screen = QGuiApplication::screenAt(grip))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+void TfrmMain::fitToScreen()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const QMargins frame = windowFrameMargins();
+    QScreen* screen = m_framePosition ? screenUnderTitleBar(*m_framePosition, m_wantedSize.grownBy(frame))
+                                      : QGuiApplication::primaryScreen();
     if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return framePosition;
+        return;
+    // The design size is the smallest only where the screen has room for it.
     const QRect area = screen->availableGeometry();
-    const int x = qBound(area.left() - frameSize.width() + kGrip, framePosition.x(), area.right() - kGrip);
-    const int y = qBound(area.top(), framePosition.y(), qMax(area.top(), area.bottom() - kGrip));
-    return {x, y};
+    const QSize room = area.size().shrunkBy(frame);
+    m_room = room;
+    keepLeastSize();
+    resize(m_wantedSize.boundedTo(room));
+    // move() places the frame: all of it on the screen, title bar included.
+    QRect placed(m_framePosition.value_or(area.topLeft()), size().grownBy(frame));
+    if (!m_framePosition)
+        placed.moveCenter(area.center());
+    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
+    move(placed.topLeft());
+}
+
+void TfrmMain::keepLeastSize()
+{
+    if (!m_room.isValid())
+        return;
+    // Larger where the desktop's font or the pages' panels need more; the
+    // top band is the taller the narrower the window.
+    QSize least = kSmallestSize.expandedTo(layout()->totalMinimumSize());
+    least.setHeight(
+        std::max(least.height(), menuBar()->sizeHint().height() +
+                                     centralWidget()->layout()->totalMinimumHeightForWidth(least.width())));
+    least = least.boundedTo(m_room);
+    if (least != minimumSize())
+        setMinimumSize(least);
+}
+
+bool TfrmMain::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // A page that grew wider (a custom message added, a page built) may make
+    // the window's least size larger.
+    if (event->type() == QEvent::LayoutRequest)
+        keepLeastSize();
+    return handled;
+}
+
+void TfrmMain::fitWhenFramed(int waits)
+{
+    // Fitted again with the window manager's real frame rather than the
+    // allowance made for it, once the frame is there. A window manager that
+    // puts the window where it was asked sends no move: look again shortly.
+    if (m_frameFitted)
+        return;
+    if (frameGeometry() != geometry()) {
+        m_frameFitted = true;
+        fitToScreen();
+    } else if (waits > 0) {
+        QTimer::singleShot(kFrameWaitMilliseconds, this, [this, waits] { fitWhenFramed(waits - 1); });
+    }
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (m_shown)
+        fitWhenFramed(0);
 }
 
 void TfrmMain::SaveWindowBounds()

@@ -14,7 +14,9 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
@@ -32,6 +34,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+class QScreen;
 class QScrollArea;
 class QStackedWidget;
 class TVoiceBaseClass;
@@ -198,6 +201,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -286,7 +291,20 @@ private:
     void setAutoConnectAddress(const QString& address);
 
     void setNameBoxText(const QString& name);
-    static QPoint titleBarOnScreen(QPoint framePosition, QSize frameSize);
+    // The window at its wanted size, or as much of it as the available area
+    // of its screen holds, the whole frame on that area: in its middle on a
+    // first start, otherwise at the stored place moved as far as needed.
+    void fitToScreen();
+    // The window manager's frame around the window, or room for one while
+    // it is not known.
+    QMargins windowFrameMargins() const;
+    // The least size: the design's, or what the bands and pages need, as
+    // far as the screen has room.
+    void keepLeastSize();
+    // Fits the window again once the window manager has framed it, looking
+    // for the frame up to waits more times.
+    void fitWhenFramed(int waits);
+    static QScreen* screenUnderTitleBar(QPoint framePosition, QSize frameSize);
     QScrollArea* scrollBoxAround(QObject* watched) const;
     // Tab follows reading order: from after (the tab bar, or the control above
     // the panels) through the panels on content, then on to the launch
@@ -332,7 +350,14 @@ private:
     std::unique_ptr<TabPages> m_mainPages;
     std::unique_ptr<TabPages> m_summonPages;
     QHash<QScrollArea*, int> m_wheelRemainder;
+    // The frame's stored place; none on a first start.
     std::optional<QPoint> m_framePosition;
+    // The stored or designed size, of which the window takes what fits.
+    QSize m_wantedSize;
+    // The window has been fitted with the window manager's real frame.
+    bool m_frameFitted = false;
+    // What the available area of the window's screen holds, frame taken off.
+    QSize m_room;
     // The speech pages are built for this voice pack (-1: none), each only
     // once it is shown or needed; the bindings they show are kept, so a page
     // built late shows the same as one built at once.

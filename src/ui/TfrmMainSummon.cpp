@@ -7,6 +7,7 @@
 #include "config/Text.h"
 #include "config/VoiceMapFiles.h"
 #include "config/unitGlobals.h"
+#include "ui/DesignFont.h"
 #include "ui/Latin1.h"
 #include "ui/SummonPanel.h"
 #include "ui/SummonToolbar.h"
@@ -52,10 +53,7 @@ void TfrmMain::finishSummonPage()
     warning->setTextFormat(Qt::RichText);
     warning->setWordWrap(true);
     warning->setMinimumHeight(kWarningHeight);
-    QFont warningFont = warning->font();
-    warningFont.setPixelSize(13);
-    warningFont.setBold(true);
-    warning->setFont(warningFont);
+    warning->setFont(designFont(warning->font(), 13, true));
     warning->setContentsMargins(4, 2, 4, 2);
     warning->setText(QStringLiteral("<span style=\"color:red\">WARNING:</span> <span style=\"color:black\">"
                                     "All summoned bots will play at God Like skill level, no matter what you "

@@ -29,7 +29,8 @@ trap 'exit 1' INT TERM
 
 # Xvfb picks a free display number itself and writes it to fd 3, so that
 # tests running side by side never share a display.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# XVFB_SCREEN gives the screen's size, 1280x1024 unless told.
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 i=0
 until [ -s "$work/display" ]; do
