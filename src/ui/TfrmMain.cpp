@@ -338,6 +338,8 @@ void TfrmMain::buildWindow()
         whole->setObjectName(QStringLiteral("sbSummonPage"));
         whole->setWidgetResizable(true);
         whole->setFrameShape(QFrame::NoFrame);
+        // No stop of its own for the Tab key: the controls inside have theirs.
+        whole->setFocusPolicy(Qt::NoFocus);
         auto* body = new QWidget;
         auto* layout = new QVBoxLayout(body);
         layout->setContentsMargins(0, 0, 0, 0);
