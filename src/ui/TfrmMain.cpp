@@ -55,9 +55,9 @@ constexpr int kMessageScrollStep = 46;
 constexpr QSize kDesignSize(631, 660);
 constexpr QSize kSmallestSize(572, 400);
 // Room for a window manager's frame while the frame is not known yet, and
-// how long to wait for it: 20 looks 50 milliseconds apart.
+// how long to wait for it: 60 looks 50 milliseconds apart.
 constexpr QMargins kFrameAllowance(8, 40, 8, 8);
-constexpr int kFrameWaits = 20;
+constexpr int kFrameWaits = 60;
 constexpr int kFrameWaitMilliseconds = 50;
 
 QFont boldFont(QFont font)
@@ -353,6 +353,8 @@ void TfrmMain::buildWindow()
         whole->setObjectName(QStringLiteral("sbSummonPage"));
         whole->setWidgetResizable(true);
         whole->setFrameShape(QFrame::NoFrame);
+        // No stop of its own for the Tab key: the controls inside have theirs.
+        whole->setFocusPolicy(Qt::NoFocus);
         auto* body = new QWidget;
         auto* layout = new QVBoxLayout(body);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -690,6 +692,9 @@ void TfrmMain::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        // Fitted now with the frame as far as it is known (also when the
+        // stored bounds could not be read), and again once it is framed.
+        fitToScreen();
         fitWhenFramed(kFrameWaits);
         guarded([this] { FormShow(); });
         // Start-up ends here even when one of its steps failed: from now on

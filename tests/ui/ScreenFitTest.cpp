@@ -2,11 +2,9 @@
 // ScreenFitMain.cpp): each lies within the screen's available area, shows
 // every text in full, and the key buttons of a page stand in one column.
 #include "MainWindowFixture.h"
-#include "ui/MessagePanel.h"
 #include "ui/PasswordDialog.h"
 #include "ui/PhrasePanelClass.h"
 #include "ui/QtDialogs.h"
-#include "ui/SummonPanel.h"
 #include "ui/TfrmAbout.h"
 #include "ui/TfrmInputDialog.h"
 #include "ui/TfrmKeypressCapture.h"
@@ -18,10 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -284,7 +279,7 @@ protected:
 
 TEST_F(ScreenFitTest, TheFirstStartFitsTheScreenCentred)
 {
-    startWithEveryPage();
+    startWithSample();
     expectOnScreen("first start");
     const QRect area = availableArea();
     const QPoint offset = window->frameGeometry().center() - area.center();
