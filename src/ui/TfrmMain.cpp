@@ -391,11 +391,8 @@ void TfrmMain::buildWindow()
         memo->setObjectName(QLatin1String(memoName));
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        if (pixelSize > 0) {
-            QFont font = memo->font();
-            font.setPixelSize(pixelSize);
-            memo->setFont(font);
-        }
+        if (pixelSize > 0)
+            memo->setFont(designFont(memo->font(), pixelSize));
         layout->addWidget(memo);
         m_mainPages->addPage(page, caption);
         m_mainPages->setPageVisible(page, false);
