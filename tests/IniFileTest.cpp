@@ -590,3 +590,23 @@ TEST_F(IniFileTest, WriteStringsRefusesWhatWriteStringRefusesAndWritesNothing)
     }
     EXPECT_EQ(readBytes(path), before);
 }
+
+// In a file whose lines mostly end with a lone CR, a key added before a line
+// that an LF ends must not join that LF into its own line end: the blank line
+// would be lost. There the new lines end with CR LF, one write at a time or
+// several at once.
+TEST_F(IniFileTest, ANewLineBeforeAnLfKeepsTheLineThatLfEnds)
+{
+    const std::string contents = "[a]\rX=1\n\n[b]\rY=2\rZ=3\r";
+    const std::string expected = "[a]\rX=1\nK=4\r\nJ=5\r\n\n[b]\rY=2\rZ=3\r";
+
+    writeBytes(path, contents);
+    IniFile(path).WriteString("a", "K", "4");
+    IniFile(path).WriteString("a", "J", "5");
+    EXPECT_EQ(readBytes(path), expected);
+
+    writeBytes(path, contents);
+    IniFile(path).WriteStrings("a", {{"K", "4"}, {"J", "5"}});
+    EXPECT_EQ(readBytes(path), expected);
+    EXPECT_EQ(IniFile(path).ReadString("b", "Y", ""), "2");
+}

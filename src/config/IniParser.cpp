@@ -213,6 +213,21 @@ Location locate(std::string_view buffer, std::string_view section, std::string_v
     return loc;
 }
 
+namespace {
+
+// The line end of lines put into buffer at at: the file's own for new lines,
+// except that a lone CR right before an LF would make one CR LF of the two
+// and swallow the line that LF ends; there the new lines end with CR LF.
+std::string_view insertedLineEnd(std::string_view buffer, size_t at)
+{
+    const std::string_view lineEnd = lineEndText(lineEndForNewLines(buffer));
+    if (lineEnd == "\r" && at < buffer.size() && buffer[at] == '\n')
+        return "\r\n";
+    return lineEnd;
+}
+
+} // namespace
+
 std::optional<Splice> valueSplice(std::string_view buffer, std::string_view section, std::string_view key,
                                   std::string_view value)
 {
@@ -228,7 +243,8 @@ std::optional<Splice> valueSplice(std::string_view buffer, std::string_view sect
         splice.text = value;
         return splice;
     }
-    const std::string_view lineEnd = lineEndText(lineEndForNewLines(buffer));
+    const size_t insertAt = loc.sectionFound ? (loc.lastKey ? *loc.lastKey : loc.header).next : buffer.size();
+    const std::string_view lineEnd = insertedLineEnd(buffer, insertAt);
     if (loc.sectionFound) {
         const LineSpan& after = loc.lastKey ? *loc.lastKey : loc.header;
         splice.begin = splice.end = after.next;
@@ -358,7 +374,8 @@ std::vector<Splice> valueSplices(std::string_view buffer, std::string_view secti
     for (const RunKey& key : keys) {
         if (!key.line) {
             if (lineEnd.empty())
-                lineEnd = lineEndText(lineEndForNewLines(buffer));
+                lineEnd = insertedLineEnd(buffer,
+                                          sectionFound ? (lastKey ? *lastKey : header).next : buffer.size());
             added += key.key;
             added += '=';
             added += key.value;
