@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <optional>
 #include <string_view>
