@@ -209,6 +209,15 @@ TEST(KeyboardPictureTest, TheGamesDefaultFile)
     EXPECT_EQ(keyNamed(picture, "Tilde").use, KeyUse::Refused);
     EXPECT_EQ(keyNamed(picture, "Tilde").label, "");
     EXPECT_EQ(keyNamed(picture, "Up").use, KeyUse::Free);
+
+    // A game whose console is on F12 and speech menu on the Shift keys.
+    const KeyboardPicture moved = BuildKeyboardPicture(lines, {}, gamekeys::ReservedKeys(0x7B, 0x10));
+    EXPECT_EQ(keyNamed(moved, "Tilde").use, KeyUse::Free);
+    EXPECT_EQ(keyNamed(moved, "V").use, KeyUse::Free);
+    EXPECT_EQ(keyNamed(moved, "Escape").use, KeyUse::Refused);
+    EXPECT_EQ(keyNamed(moved, "F12").use, KeyUse::Refused);
+    EXPECT_EQ(keysNamed(moved, "LShift").front().use, KeyUse::Refused);
+    EXPECT_EQ(keysNamed(moved, "RShift").front().use, KeyUse::Refused);
     ASSERT_FALSE(picture.elsewhere.empty());
     EXPECT_EQ(picture.elsewhere.front(), "MouseX = Axis aMouseX Speed=6.0");
     EXPECT_EQ(picture.elsewhere.back(), "JoyPovDown = SwitchWeapon 5");

@@ -140,13 +140,10 @@ bool isKeyName(std::string_view name)
     return !name.empty();
 }
 
-bool isRefused(const KeyCap& cap)
+bool isRefused(const KeyCap& cap, const gamekeys::ReservedKeys& reserved)
 {
-    for (std::string_view refused : {"Escape", "Tilde", "V"}) {
-        if (text::equalsIgnoreCase(cap.names.front(), refused))
-            return true;
-    }
-    return false;
+    return std::any_of(cap.names.begin(), cap.names.end(),
+                       [&reserved](const std::string& name) { return reserved.find(name) != nullptr; });
 }
 
 // The text after the mapping's first word, trimmed.
@@ -218,7 +215,8 @@ std::string ShortBindingLabel(std::string_view value)
     return std::string(rest.empty() ? whole : rest);
 }
 
-KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSections& sections)
+KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSections& sections,
+                                     const gamekeys::ReservedKeys& reserved)
 {
     std::vector<FoundBinding> found;
     std::unordered_map<std::string, size_t> byName; // upper-case name -> index in found
@@ -257,7 +255,7 @@ KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSe
                 break;
             }
         }
-        if (isRefused(cap))
+        if (isRefused(cap, reserved))
             key.use = KeyUse::Refused;
         picture.width = std::max(picture.width, cap.x + cap.width);
         picture.height = std::max(picture.height, cap.y + cap.height);

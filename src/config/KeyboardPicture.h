@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/CheatSheet.h"
+#include "config/GameKeys.h"
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ enum class KeyUse
 {
     Free,
     Bound,
-    Refused // the game keeps the key for itself (Esc, the console key, V): the program never binds it
+    Refused // the game keeps the key for itself (Esc, its console and speech menu keys): never bound here
 };
 
 // One key of the drawing, in key units (1.0 = one standard letter key).
@@ -62,7 +63,10 @@ const std::vector<KeyCap>& KeyboardLayout();
 // binding's first word): speech; Say and TeamSay for messages; summon; and
 // for the generic section adminlogin and every other command. A binding of
 // a kind that is off counts as no binding at all.
-KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSections& sections = {});
+// A key that the game keeps for itself (any of a cap's names) is drawn as
+// refused, whatever it is bound to.
+KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSections& sections = {},
+                                     const gamekeys::ReservedKeys& reserved = {});
 
 // The short form of a binding's value as shown on a key, after every
 // adminlogin password is taken out:
