@@ -1,8 +1,11 @@
 #pragma once
 
+#include "config/GameKeys.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QObject;
 class QWidget;
@@ -73,9 +76,14 @@ public:
     // The window that modal dialogs are centred on.
     void setParentWindow(QWidget* parent) { m_parent = parent; }
 
+    // The keys the player's game keeps for itself, which key capture refuses.
+    void setReservedKeys(gamekeys::ReservedKeys keys) { m_reservedKeys = std::move(keys); }
+    const gamekeys::ReservedKeys& reservedKeys() const { return m_reservedKeys; }
+
 protected:
     QWidget* parentWindow() const { return m_parent; }
 
 private:
     QWidget* m_parent = nullptr;
+    gamekeys::ReservedKeys m_reservedKeys;
 };

@@ -104,24 +104,6 @@ KeyVerdict named(const QString& name)
     return {KeyVerdict::Kind::Name, name, {}};
 }
 
-// The keys the game keeps for itself: the label a refusal names and what
-// the game uses the key for.
-struct RefusedKey
-{
-    const char* label;
-    const char* reason;
-};
-
-constexpr RefusedKey kEscKey{"Esc", "opening the menu"};
-constexpr RefusedKey kConsoleKey{"~", "opening the system console dialog"};
-constexpr RefusedKey kVoiceMenuKey{"V", "opening the Orders/Voice menu"};
-constexpr std::array kRefusedKeys{kEscKey, kConsoleKey, kVoiceMenuKey};
-
-KeyVerdict refused(const RefusedKey& key)
-{
-    return {KeyVerdict::Kind::Refused, QString::fromLatin1(key.label), QString::fromLatin1(key.reason)};
-}
-
 // XKB key codes of the key left of 1 and of the digit row 1..9, 0.
 constexpr quint32 kXkbConsoleKey = 49;
 constexpr quint32 kXkbDigit1 = 10;
@@ -132,13 +114,13 @@ constexpr quint32 kScanConsoleKey = 0x29;
 constexpr quint32 kVkDigit0 = 0x30;
 constexpr quint32 kVkDigit9 = 0x39;
 
-// The game opens its console with the key left of 1, whatever a layout
-// types on it (a French layout types "²", a German one "^"), and on Windows
-// with the key whose virtual key is VK_OEM_3. The key is told by its place,
-// never by its character: a Spanish layout types a dead grave on a letter-row
-// key the game fires like any other. Only events without native codes (sent
-// by another program) fall back to the US console key's key codes.
-bool isConsoleKey(const KeyStroke& stroke, NativeKeyCodes codes)
+// The game's Tilde key is the key left of 1, whatever a layout types on it
+// (a French layout types "²", a German one "^"), and on Windows also the key
+// whose virtual key is VK_OEM_3. The key is told by its place, never by its
+// character: a Spanish layout types a dead grave on a letter-row key the game
+// fires like any other. Only events without native codes (sent by another
+// program) fall back to the US Tilde key's key codes.
+bool isTildeKey(const KeyStroke& stroke, NativeKeyCodes codes)
 {
     switch (codes) {
     case NativeKeyCodes::Xkb:
@@ -214,61 +196,81 @@ char letterOf(const KeyStroke& stroke, NativeKeyCodes codes)
 // of the named punctuation marks, else the character itself with a to z
 // upper-cased. Control characters name nothing, and neither does what the
 // game's single-byte configuration file cannot hold.
-KeyVerdict characterVerdict(const QString& text)
+QString characterName(const QString& text)
 {
     if (text.size() != 1)
         return {};
     const char16_t character = text.front().unicode();
     if (character < 0x20 || (character >= 0x7F && character < 0xA0) || character > 0xFF)
         return {}; // Esc, the other control characters and non-Latin-1 text
-    if (character == u'v' || character == u'V')
-        return {}; // the V key has been refused already
     for (const NamedCharacter& entry : kPunctuation) {
         if (character == static_cast<char16_t>(entry.character))
-            return named(QString::fromLatin1(entry.name));
+            return QString::fromLatin1(entry.name);
     }
     if (character >= u'a' && character <= u'z')
-        return named(QString(QChar(character - u'a' + u'A')));
-    return named(text);
+        return QString(QChar(character - u'a' + u'A'));
+    return text;
+}
+
+// The game's name of a key press, or empty: the key's own name where it has
+// one, else the character it types. Whether the game has a key of that name
+// is for the caller to check.
+QString strokeName(const KeyStroke& stroke, NativeKeyCodes codes)
+{
+    if (stroke.key == Qt::Key_Escape)
+        return QStringLiteral("Escape");
+    if (isTildeKey(stroke, codes))
+        return QStringLiteral("Tilde");
+    if (stroke.modifiers.testFlag(Qt::KeypadModifier)) {
+        if (const QString name = lookUp(kKeypadKeys, stroke.key); !name.isEmpty())
+            return name;
+    }
+    if (const QString name = lookUp(kNamedKeys, stroke.key); !name.isEmpty())
+        return name;
+    if (stroke.key >= Qt::Key_F1 && stroke.key <= Qt::Key_F12)
+        return QStringLiteral("F%1").arg(stroke.key - Qt::Key_F1 + 1);
+    if (const char letter = letterOf(stroke, codes); letter != 0)
+        return QString(QChar::fromLatin1(letter));
+    if (const int digit = mainKeyboardDigit(stroke, codes); digit >= 0)
+        return QString::number(digit);
+    return characterName(stroke.text);
 }
 
 } // namespace
 
-KeyVerdict keyVerdict(const KeyStroke& stroke, NativeKeyCodes codes)
+KeyVerdict keyVerdict(const KeyStroke& stroke, const gamekeys::ReservedKeys& reserved, NativeKeyCodes codes)
 {
-    if (stroke.key == Qt::Key_Escape)
-        return refused(kEscKey);
-    if (isConsoleKey(stroke, codes))
-        return refused(kConsoleKey);
-    const char letter = letterOf(stroke, codes);
-    if (letter == 'V')
-        return refused(kVoiceMenuKey);
-
-    if (stroke.modifiers.testFlag(Qt::KeypadModifier)) {
-        if (const QString name = lookUp(kKeypadKeys, stroke.key); !name.isEmpty())
-            return named(name);
-    }
-    if (const QString name = lookUp(kNamedKeys, stroke.key); !name.isEmpty())
-        return named(name);
-    if (stroke.key >= Qt::Key_F1 && stroke.key <= Qt::Key_F12)
-        return named(QStringLiteral("F%1").arg(stroke.key - Qt::Key_F1 + 1));
-    if (letter != 0)
-        return named(QString(QChar::fromLatin1(letter)));
-    if (const int digit = mainKeyboardDigit(stroke, codes); digit >= 0)
-        return named(QString::number(digit));
-    return characterVerdict(stroke.text);
+    return nameVerdict(strokeName(stroke, codes), reserved);
 }
 
-QStringList refusedKeyLabels()
+KeyVerdict nameVerdict(const QString& name, const gamekeys::ReservedKeys& reserved)
+{
+    if (name.isEmpty())
+        return {};
+    const std::string bytes = name.toLatin1().toStdString();
+    if (const gamekeys::ReservedKey* key = reserved.find(bytes))
+        return {KeyVerdict::Kind::Refused, QString::fromLatin1(gamekeys::KeyLabel(key->name)),
+                QString::fromLatin1(key->reason)};
+    if (!gamekeys::IsGameKeyName(bytes))
+        return {KeyVerdict::Kind::Unknown, name, {}};
+    return named(name);
+}
+
+QStringList refusedKeyLabels(const gamekeys::ReservedKeys& reserved)
 {
     QStringList labels;
-    for (const RefusedKey& key : kRefusedKeys)
-        labels.append(QString::fromLatin1(key.label));
+    for (const gamekeys::ReservedKey& key : reserved.keys())
+        labels.append(QString::fromLatin1(gamekeys::KeyLabel(key.name)));
     return labels;
 }
 
 QString refusalMessage(const KeyVerdict& refused)
 {
+    if (refused.kind == KeyVerdict::Kind::Unknown)
+        return QStringLiteral("Unreal Tournament has no key named \"") + refused.name +
+               QStringLiteral("\", so a binding to it would never work.") + QStringLiteral("\n\r\n\r") +
+               QStringLiteral("Please press another key: the letters, the digits, the function keys and the "
+                              "keypad work on every keyboard layout.");
     return QStringLiteral("The ") + refused.name + QStringLiteral(" key is not allowed.") +
            QStringLiteral("\n\r\n\r") + QStringLiteral("Unreal Tournament uses it for ") + refused.reason;
 }

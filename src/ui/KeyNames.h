@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/GameKeys.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -41,7 +43,8 @@ struct KeyVerdict
     {
         Nothing, // no name: the dialog keeps waiting without a word
         Name,    // name is the game's key name
-        Refused  // the game keeps the key for itself: name is its label, reason says what for
+        Refused, // the game keeps the key for itself: name is its label, reason says what for
+        Unknown  // the game has no key of this name (a key of another layout): name is the name
     };
 
     Kind kind = Kind::Nothing;
@@ -53,14 +56,22 @@ struct KeyVerdict
 // Windows, by the key rather than by the character it types: letters by their
 // key code whatever Shift and Caps Lock, the main keyboard's digit row by its
 // place (an AZERTY layout types "&" on the 1 key, which the game still calls
-// "1"), keypad keys by the keypad name whether Num Lock is on or off. Only
-// keys without a name of their own fall back to the character they type.
-KeyVerdict keyVerdict(const KeyStroke& stroke, NativeKeyCodes codes = kNativeKeyCodes);
+// "1"), the key left of 1 by its place ("Tilde"), keypad keys by the keypad
+// name whether Num Lock is on or off. Only keys without a name of their own
+// fall back to the character they type. A key that the game keeps for itself
+// is refused, and so is a name the game has no key of.
+KeyVerdict keyVerdict(const KeyStroke& stroke, const gamekeys::ReservedKeys& reserved = {},
+                      NativeKeyCodes codes = kNativeKeyCodes);
 
-// The labels of every key that keyVerdict refuses, as its refusals name them.
-QStringList refusedKeyLabels();
+// The same checks for a name got another way (a mouse button, a wheel
+// turn); an empty name gives nothing.
+KeyVerdict nameVerdict(const QString& name, const gamekeys::ReservedKeys& reserved);
 
-// The information text that says why a refused key cannot be bound.
+// The labels of every key that keyVerdict refuses as reserved, as its
+// refusals name them: "Esc", then the console and speech menu keys.
+QStringList refusedKeyLabels(const gamekeys::ReservedKeys& reserved = {});
+
+// The information text that says why a refused or unknown key cannot be bound.
 QString refusalMessage(const KeyVerdict& refused);
 
 // The game's names of mouse buttons and wheel turns; empty for a button it

@@ -37,10 +37,10 @@ QFont pointSized(QFont font, int points, bool bold)
 
 // "Disallowed Keys: " and every key the capture refuses, a lone punctuation
 // mark in quotes so that it is not taken for part of the sentence.
-QString disallowedKeysText()
+QString disallowedKeysText(const gamekeys::ReservedKeys& reserved)
 {
     QStringList shown;
-    for (const QString& label : refusedKeyLabels()) {
+    for (const QString& label : refusedKeyLabels(reserved)) {
         const bool mark = label.size() == 1 && !label.front().isLetterOrNumber();
         shown.append(mark ? QLatin1Char('"') + label + QLatin1Char('"') : label);
     }
@@ -67,7 +67,7 @@ TfrmKeypressCapture::TfrmKeypressCapture(Dialogs& dialogs, QWidget* parent)
     // Shortened to the dialog's width: a long message must not widen it.
     m_bindingName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_bindingName->hide();
-    m_disallowedKeys = new QLabel(disallowedKeysText(), this);
+    m_disallowedKeys = new QLabel(disallowedKeysText(dialogs.reservedKeys()), this);
     m_disallowedKeys->setObjectName(QStringLiteral("lblDisallowedKeys"));
     m_disallowedKeys->setFont(pointSized(m_disallowedKeys->font(), 10, false));
     for (QLabel* label : {m_captureInfo, m_bindingName, m_disallowedKeys}) {
@@ -210,41 +210,51 @@ void TfrmKeypressCapture::FormKeyDown(const QKeyEvent& event)
     if (!m_capturedKey.isEmpty())
         return;
     const KeyVerdict verdict = keyVerdict(
-        {event.key(), event.modifiers(), event.text(), event.nativeScanCode(), event.nativeVirtualKey()});
-    switch (verdict.kind) {
-    case KeyVerdict::Kind::Name: {
-        // A modifier is captured on its own, but the dialog stays until it
-        // is let go: the key pressed with it (F4 with Alt, which the window
-        // manager takes to close the active window) must not reach the
-        // window beneath, nor a question that the captured key brings up.
-        const int key = event.key();
-        m_modifierHeld =
-            key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr;
-        capture(verdict.name);
-        break;
-    }
-    case KeyVerdict::Kind::Refused:
-        m_dialogs.showMessage(Dialogs::MessageKind::Information, refusalMessage(verdict));
-        break;
-    case KeyVerdict::Kind::Nothing:
-        break;
-    }
+        {event.key(), event.modifiers(), event.text(), event.nativeScanCode(), event.nativeVirtualKey()},
+        m_dialogs.reservedKeys());
+    // A modifier is captured on its own, but the dialog stays until it is
+    // let go: the key pressed with it (F4 with Alt, which the window manager
+    // takes to close the active window) must not reach the window beneath,
+    // nor a question that the captured key brings up.
+    const int key = event.key();
+    const bool modifier =
+        key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr;
+    take(verdict, modifier);
 }
 
 void TfrmKeypressCapture::FormMouseDown(const QMouseEvent& event)
 {
-    capture(mouseButtonName(event.button()));
+    take(nameVerdict(mouseButtonName(event.button()), m_dialogs.reservedKeys()));
 }
 
 void TfrmKeypressCapture::FormMouseWheel(const QWheelEvent& event)
 {
-    capture(wheelName(event.angleDelta(), event.pixelDelta(), event.inverted()));
+    take(nameVerdict(wheelName(event.angleDelta(), event.pixelDelta(), event.inverted()),
+                     m_dialogs.reservedKeys()));
 }
 
 void TfrmKeypressCapture::btnControlWithFocusExit(const QFocusEvent& event)
 {
     if (event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason)
-        capture(QStringLiteral("Tab"));
+        take(nameVerdict(QStringLiteral("Tab"), m_dialogs.reservedKeys()));
+}
+
+void TfrmKeypressCapture::take(const KeyVerdict& verdict, bool modifier)
+{
+    if (!m_capturedKey.isEmpty())
+        return;
+    switch (verdict.kind) {
+    case KeyVerdict::Kind::Name:
+        m_modifierHeld = modifier;
+        capture(verdict.name);
+        break;
+    case KeyVerdict::Kind::Refused:
+    case KeyVerdict::Kind::Unknown:
+        m_dialogs.showMessage(Dialogs::MessageKind::Information, refusalMessage(verdict));
+        break;
+    case KeyVerdict::Kind::Nothing:
+        break;
+    }
 }
 
 // The first name wins; an empty one is no name.

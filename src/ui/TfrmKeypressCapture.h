@@ -4,6 +4,7 @@
 #include <QString>
 
 class Dialogs;
+struct KeyVerdict;
 class QFocusEvent;
 class QKeyEvent;
 class QLabel;
@@ -13,7 +14,8 @@ class QWheelEvent;
 
 // Asks the player for the key, mouse button or wheel turn to bind and closes
 // with OK as soon as one has a name in the game. Keys that the game keeps
-// for itself are refused with a word why, and the dialog keeps waiting.
+// for itself (the dialogs' reserved keys) and keys the game has no name for
+// are refused with a word why, and the dialog keeps waiting.
 // Every key is taken, so the way out is the Cancel button or the close box.
 class TfrmKeypressCapture final : public QDialog
 {
@@ -41,6 +43,9 @@ private:
     void FormMouseDown(const QMouseEvent& event);
     void FormMouseWheel(const QWheelEvent& event);
     void btnControlWithFocusExit(const QFocusEvent& event);
+    // Captures a name, or says why the key cannot be bound. modifier: the
+    // key is Shift, Ctrl or Alt, held down as it is captured.
+    void take(const KeyVerdict& verdict, bool modifier = false);
     void capture(const QString& name);
     // Closes with OK once a modifier captured has been let go.
     void finishHeldCapture();

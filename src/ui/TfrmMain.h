@@ -76,6 +76,8 @@ public:
     WorkingCopy& workingCopy() { return m_workingCopy; }
     IniFile* voiceMapIni() { return m_voiceMapIni.get(); }
     const std::string& voiceMapName() const { return m_voiceMapName; }
+    // The keys the loaded User.ini's game keeps for itself.
+    const gamekeys::ReservedKeys& reservedKeys() const { return m_dialogs.reservedKeys(); }
 
     // Working copy (user configuration file handling).
     void LoadUserConfiguration(const std::string& path);

@@ -121,6 +121,9 @@ void TfrmMain::loadValidatedUserConfiguration(const std::string& path)
     // The file's bytes as loaded are kept: the update button compares the
     // file on disk with them, and they are the base of a merge.
     m_userIniAsLoaded = userconfig::ReadUserConfiguration(path);
+    // The game's console and speech menu keys, which may have been moved
+    // since the file was last loaded.
+    m_dialogs.setReservedKeys(gamekeys::ReadReservedKeys(path));
 
     // The backup is the player's only copy of the original file.
     const userconfig::Backup backup = userconfig::MakeBackupOnce(path, m_userIniAsLoaded);

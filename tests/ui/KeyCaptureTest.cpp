@@ -154,9 +154,51 @@ std::vector<KeyCase> typingKeys()
         {";", key(Qt::Key_Semicolon, ";", {}, kSemicolonKey), "Semicolon"},
         {"'", key(Qt::Key_Apostrophe, "'", {}, kQuoteKey), "SingleQuote"},
         {"German minus key", key(Qt::Key_Minus, "-", {}, kSlashKey), "Minus"},
-        {"ISO key typing <", key(Qt::Key_Less, "<", {}, kIsoKey), "<"},
-        {"German \xc3\xbc, kept as typed", key(Qt::Key_Udiaeresis, QStringLiteral(u"ü"), {}, kLeftBracketKey),
-         QStringLiteral(u"ü")},
+        {"French ; key", key(Qt::Key_Semicolon, ";", {}, kCommaKey), "Semicolon"},
+        {"French = key", key(Qt::Key_Equal, "=", {}, kEqualsKey), "Equals"},
+    };
+}
+
+QString unknownKey(const QString& name)
+{
+    return QStringLiteral("Unreal Tournament has no key named \"") + name +
+           QStringLiteral(
+               "\", so a binding to it would never work.\n\r\n\rPlease press another key: the letters, "
+               "the digits, the function keys and the keypad work on every keyboard layout.");
+}
+
+// Keys of other layouts that type a character the game has no key name for:
+// a binding to such a name would never fire.
+std::vector<KeyCase> keysOfOtherLayouts()
+{
+    return {
+        {"German \xc3\x9f", key(Qt::Key_ssharp, QStringLiteral(u"ß"), {}, kMinusKey),
+         unknownKey(QStringLiteral(u"ß"))},
+        {"German \xc3\xbc", key(Qt::Key_Udiaeresis, QStringLiteral(u"ü"), {}, kLeftBracketKey),
+         unknownKey(QStringLiteral(u"ü"))},
+        {"German \xc3\x9c with Shift",
+         key(Qt::Key_Udiaeresis, QStringLiteral(u"Ü"), Qt::ShiftModifier, kLeftBracketKey),
+         unknownKey(QStringLiteral(u"Ü"))},
+        {"German +", key(Qt::Key_Plus, "+", {}, kRightBracketKey), unknownKey("+")},
+        {"German \xc3\xb6", key(Qt::Key_Odiaeresis, QStringLiteral(u"ö"), {}, kSemicolonKey),
+         unknownKey(QStringLiteral(u"ö"))},
+        {"German \xc3\xa4", key(Qt::Key_Adiaeresis, QStringLiteral(u"ä"), {}, kQuoteKey),
+         unknownKey(QStringLiteral(u"ä"))},
+        {"German #", key(Qt::Key_NumberSign, "#", {}, kBackslashKey), unknownKey("#")},
+        {"ISO key typing <", key(Qt::Key_Less, "<", {}, kIsoKey), unknownKey("<")},
+        {"French )", key(Qt::Key_ParenRight, ")", {}, kMinusKey), unknownKey(")")},
+        {"French $", key(Qt::Key_Dollar, "$", {}, kRightBracketKey), unknownKey("$")},
+        {"French \xc3\xb9", key(Qt::Key_Ugrave, QStringLiteral(u"ù"), {}, kQuoteKey),
+         unknownKey(QStringLiteral(u"ù"))},
+        {"French *", key(Qt::Key_Asterisk, "*", {}, kBackslashKey), unknownKey("*")},
+        {"French :", key(Qt::Key_Colon, ":", {}, kPeriodKey), unknownKey(":")},
+        {"French !", key(Qt::Key_Exclam, "!", {}, kSlashKey), unknownKey("!")},
+        {"Spanish \xc2\xa1", key(Qt::Key_exclamdown, QStringLiteral(u"¡"), {}, kEqualsKey),
+         unknownKey(QStringLiteral(u"¡"))},
+        {"Spanish \xc3\xb1", key(Qt::Key_Ntilde, QStringLiteral(u"ñ"), {}, kSemicolonKey),
+         unknownKey(QStringLiteral(u"ñ"))},
+        {"Spanish \xc3\xa7", key(Qt::Key_Ccedilla, QStringLiteral(u"ç"), {}, kBackslashKey),
+         unknownKey(QStringLiteral(u"ç"))},
     };
 }
 
@@ -354,6 +396,63 @@ TEST_F(KeyCaptureTest, RefusedKeysAreExplainedAndTheDialogWaits)
         press(key(Qt::Key_F5));
         EXPECT_TRUE(captured("F5"));
     }
+}
+
+// A key of another layout whose character the game has no key for is
+// refused with a word why; the dialog waits for another key.
+TEST_F(KeyCaptureTest, KeysTheGameHasNoNameForAreRefused)
+{
+    for (const KeyCase& c : keysOfOtherLayouts()) {
+        SCOPED_TRACE(c.what);
+        open();
+        dialogs.message(Dialogs::MessageKind::Information, c.expected);
+        press(c.stroke);
+        EXPECT_TRUE(dialogs.done()) << dialogs.pending();
+        EXPECT_TRUE(waiting());
+        press(key(Qt::Key_A, "a", {}, kKeyA));
+        EXPECT_TRUE(captured("A"));
+    }
+}
+
+// A game whose console is on F12 and whose speech menu is on B: those are
+// refused and listed, and the key left of 1 and V are the player's.
+TEST_F(KeyCaptureTest, TheGamesMovedKeysAreRefusedInstead)
+{
+    dialogs.setReservedKeys(gamekeys::ReservedKeys(0x7B, 0x42));
+    open();
+    EXPECT_EQ(find<QLabel>("lblDisallowedKeys")->text(), "Disallowed Keys: Esc, F12, B");
+    dialogs
+        .message(Dialogs::MessageKind::Information,
+                 "The F12 key is not allowed.\n\r\n\rUnreal Tournament uses it for opening the system "
+                 "console dialog")
+        .message(
+            Dialogs::MessageKind::Information,
+            "The B key is not allowed.\n\r\n\rUnreal Tournament uses it for opening the Orders/Voice menu")
+        .message(Dialogs::MessageKind::Information, kEscRefused);
+    press(key(Qt::Key_F12));
+    press(key(Qt::Key_B, "b", {}, kKeyV + 1));
+    press(key(Qt::Key_Escape, "\x1b", {}, kEsc));
+    EXPECT_TRUE(dialogs.done()) << dialogs.pending();
+    EXPECT_TRUE(waiting());
+    press(key(Qt::Key_QuoteLeft, "`", {}, kConsoleKey));
+    EXPECT_TRUE(captured("Tilde"));
+
+    open();
+    press(key(Qt::Key_V, "v", {}, kKeyV));
+    EXPECT_TRUE(captured("V"));
+
+    // A mouse button the game keeps is refused as a key is.
+    dialogs.setReservedKeys(gamekeys::ReservedKeys(0x04, 0x56));
+    open();
+    EXPECT_EQ(find<QLabel>("lblDisallowedKeys")->text(), "Disallowed Keys: Esc, MiddleMouse, V");
+    dialogs.message(
+        Dialogs::MessageKind::Information,
+        "The MiddleMouse key is not allowed.\n\r\n\rUnreal Tournament uses it for opening the system "
+        "console dialog");
+    QTest::mouseClick(dialog.get(), Qt::MiddleButton);
+    EXPECT_TRUE(waiting());
+    QTest::mouseClick(dialog.get(), Qt::RightButton);
+    EXPECT_TRUE(captured("RightMouse"));
 }
 
 TEST_F(KeyCaptureTest, KeysWithoutAGameNameAreIgnored)
@@ -626,7 +725,7 @@ TEST_F(KeyCaptureTest, TheDisallowedListNamesEveryRefusedKey)
 {
     QSet<QString> refused;
     auto tryStroke = [&refused](const KeyStroke& stroke, NativeKeyCodes codes) {
-        const KeyVerdict verdict = keyVerdict(stroke, codes);
+        const KeyVerdict verdict = keyVerdict(stroke, {}, codes);
         if (verdict.kind == Kind::Refused)
             refused.insert(verdict.name);
     };
@@ -705,7 +804,7 @@ TEST(KeyCaptureNamesTest, NativeCodesOfEachPlatform)
         {"Windows codes on XKB",
          NativeKeyCodes::Xkb,
          {Qt::Key_Odiaeresis, {}, QStringLiteral(u"ö"), 0x27, 0xC0},
-         Kind::Name,
+         Kind::Unknown,
          QStringLiteral(u"ö")},
         {"XKB's console key code elsewhere",
          NativeKeyCodes::None,
@@ -715,12 +814,12 @@ TEST(KeyCaptureNamesTest, NativeCodesOfEachPlatform)
         {"XKB's digit row elsewhere",
          NativeKeyCodes::None,
          {Qt::Key_Ampersand, {}, "&", 10, 0},
-         Kind::Name,
+         Kind::Unknown,
          "&"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const KeyVerdict verdict = keyVerdict(c.stroke, c.codes);
+        const KeyVerdict verdict = keyVerdict(c.stroke, {}, c.codes);
         EXPECT_EQ(verdict.kind, c.kind);
         EXPECT_EQ(verdict.name, c.name);
     }

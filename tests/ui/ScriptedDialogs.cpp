@@ -1,5 +1,7 @@
 #include "ScriptedDialogs.h"
 
+#include "ui/KeyNames.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,55 +35,61 @@ const char* typeName(ScriptedDialogs::Type type)
 
 ScriptedDialogs& ScriptedDialogs::message(MessageKind kind, const QString& text)
 {
-    m_script.push_back({Type::Message, kind, text, false, std::nullopt});
+    m_script.push_back({Type::Message, kind, text, false, std::nullopt, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::confirm(const QString& text, bool yes)
 {
-    m_script.push_back({Type::Confirm, MessageKind::Confirmation, text, yes, std::nullopt});
+    m_script.push_back({Type::Confirm, MessageKind::Confirmation, text, yes, std::nullopt, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::openFile(const std::optional<QString>& answer)
 {
-    m_script.push_back({Type::OpenFile, MessageKind::Plain, {}, false, answer});
+    m_script.push_back({Type::OpenFile, MessageKind::Plain, {}, false, answer, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::saveFile(const std::optional<QString>& answer)
 {
-    m_script.push_back({Type::SaveFile, MessageKind::Plain, {}, false, answer});
+    m_script.push_back({Type::SaveFile, MessageKind::Plain, {}, false, answer, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::input(const std::optional<QString>& answer)
 {
-    m_script.push_back({Type::Input, MessageKind::Plain, {}, false, answer});
+    m_script.push_back({Type::Input, MessageKind::Plain, {}, false, answer, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::welcome()
 {
-    m_script.push_back({Type::Welcome, MessageKind::Plain, {}, false, std::nullopt});
+    m_script.push_back({Type::Welcome, MessageKind::Plain, {}, false, std::nullopt, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::about()
 {
-    m_script.push_back({Type::About, MessageKind::Plain, {}, false, std::nullopt});
+    m_script.push_back({Type::About, MessageKind::Plain, {}, false, std::nullopt, {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::key(const std::optional<QString>& answer)
 {
-    m_script.push_back({Type::KeyCapture, MessageKind::Plain, {}, false, answer});
+    m_script.push_back({Type::KeyCapture, MessageKind::Plain, {}, false, answer, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::keys(const QStringList& presses)
+{
+    m_script.push_back({Type::KeyCapture, MessageKind::Plain, {}, false, std::nullopt, presses});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::password(const QString& label, const std::optional<QString>& answer)
 {
-    m_script.push_back({Type::Password, MessageKind::Plain, label, false, answer});
+    m_script.push_back({Type::Password, MessageKind::Plain, label, false, answer, {}});
     return *this;
 }
 
@@ -163,7 +171,19 @@ std::optional<QString> ScriptedDialogs::captureKey(const QString& bindingName)
 {
     m_shown.push_back({Type::KeyCapture, MessageKind::Plain, bindingName, {}, {}});
     const Step* step = take(Type::KeyCapture, {});
-    return step ? step->answer : std::nullopt;
+    if (step == nullptr)
+        return std::nullopt;
+    // take() may reuse the step's storage for a message step below.
+    const QStringList presses = step->presses;
+    const std::optional<QString> answer = step->answer;
+    for (const QString& press : presses) {
+        const KeyVerdict verdict = nameVerdict(press, reservedKeys());
+        if (verdict.kind == KeyVerdict::Kind::Name)
+            return verdict.name;
+        if (verdict.kind != KeyVerdict::Kind::Nothing)
+            showMessage(MessageKind::Information, refusalMessage(verdict));
+    }
+    return answer;
 }
 
 std::optional<QString> ScriptedDialogs::inputPassword(const QString& caption, const QString& label,

@@ -3,6 +3,7 @@
 #include "ui/Dialogs.h"
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <ostream>
 #include <string>
@@ -55,6 +56,12 @@ public:
     ScriptedDialogs& about();
     // The key capture; answers with answer (nothing: closed without a key).
     ScriptedDialogs& key(const std::optional<QString>& answer);
+    // The key capture as the player meets it: the keys pressed, by their
+    // names, go through the capture's own checks with the reserved keys
+    // set now. Each refused key shows its refusal (a message step of its
+    // own); the first key the checks accept is the answer, and without one
+    // the capture is closed without a key.
+    ScriptedDialogs& keys(const QStringList& presses);
     // The masked password entry with that label; answers with answer.
     ScriptedDialogs& password(const QString& label, const std::optional<QString>& answer);
 
@@ -85,6 +92,7 @@ private:
         QString text;
         bool yes = false;
         std::optional<QString> answer;
+        QStringList presses;
     };
 
     // The next step when it is of that type; otherwise reports the surprise.

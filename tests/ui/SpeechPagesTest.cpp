@@ -481,3 +481,35 @@ TEST_F(SpeechPagesTest, AMessageMentioningAdminLoginIsShownInFull)
     bind(panel(0, 0), "F7", inUseQuestion("F7", "Say type adminlogin then your pw"), false);
     bind(panel(0, 0), "F8", inUseQuestion("F8", "adminlogin"), false);
 }
+
+// The game's own console and speech menu keys come from the UnrealTournament.ini
+// beside User.ini, read again on every load: a player who moved the console
+// to F12 can bind Tilde, and not F12.
+TEST_F(SpeechPagesTest, TheKeysTheGameKeepsFollowItsSettings)
+{
+    installSampleUserIni();
+    writeBytes(gameDir.file("UnrealTournament.ini"), "[UWindow.WindowConsole]\r\nConsoleKey=123\r\n");
+    startWithUserIni();
+    const QString f12Refused =
+        "The F12 key is not allowed.\n\r\n\rUnreal Tournament uses it for opening the system console dialog";
+    const QString tildeRefused =
+        "The ~ key is not allowed.\n\r\n\rUnreal Tournament uses it for opening the system console dialog";
+
+    TPhrasePanel* roger = panel(0, 1);
+    dialogs.keys({"F12", "Tilde"}).message(Dialogs::MessageKind::Information, f12Refused);
+    QTest::mouseClick(roger->btnKeypress, Qt::LeftButton);
+    EXPECT_EQ(roger->btnKeypress->text(), "Tilde");
+    EXPECT_EQ(working("Tilde"), "speech 0 1 0   ;Roger that");
+    EXPECT_EQ(working("F12"), "EndFullscreen");
+
+    // The player puts the console back; the next load sees it.
+    writeBytes(gameDir.file("UnrealTournament.ini"), "[UWindow.WindowConsole]\r\nConsoleKey=192\r\n");
+    dialogs.confirm({}, true)
+        .openFile(qs(userIni()))
+        .keys({"Tilde", "F7"})
+        .message(Dialogs::MessageKind::Information, tildeRefused);
+    ASSERT_TRUE(chooseFromMenu(window->menuFile, window->miOpenUserINI));
+    TPhrasePanel* gotIt = panel(0, 0);
+    QTest::mouseClick(gotIt->btnKeypress, Qt::LeftButton);
+    EXPECT_EQ(working("F7"), "speech 0 0 0   ;Got it");
+}
