@@ -90,6 +90,18 @@ private:
     QWidget* m_dialog;
 };
 
+// An X keyboard layout for the time of a test; the US layout afterwards.
+struct LayoutGuard
+{
+    explicit LayoutGuard(const char* layout)
+        : set(runProgram(QStringLiteral("setxkbmap"), {QLatin1String(layout)}))
+    {}
+    ~LayoutGuard() { runProgram(QStringLiteral("setxkbmap"), {QStringLiteral("us")}); }
+    LayoutGuard(const LayoutGuard&) = delete;
+    LayoutGuard& operator=(const LayoutGuard&) = delete;
+    bool set;
+};
+
 // A main window and the capture dialog over it, modal as the program shows it.
 class KeyCaptureX11Test : public ::testing::Test
 {
@@ -241,11 +253,7 @@ TEST_F(KeyCaptureX11Test, RefusedKeysLeaveTheDialogWaiting)
 // is the console key and is.
 TEST_F(KeyCaptureX11Test, TheConsoleKeyIsRefusedByItsPlaceOnly)
 {
-    struct LayoutGuard
-    {
-        bool set = runProgram(QStringLiteral("setxkbmap"), {QStringLiteral("es")});
-        ~LayoutGuard() { runProgram(QStringLiteral("setxkbmap"), {QStringLiteral("us")}); }
-    } spanish;
+    const LayoutGuard spanish("es");
     if (!spanish.set)
         GTEST_SKIP() << "setxkbmap could not set the Spanish layout";
     dialogs.message(
@@ -379,4 +387,67 @@ TEST_F(KeyCaptureX11Test, KeysReachTheDialogAgainAfterTheRefusalBox)
 int main(int argc, char** argv)
 {
     return runX11Tests(argc, argv);
+}
+
+// Keys of German, French and Spanish layouts that type a character the game
+// has no key for are refused with a word why; the layouts' letters and
+// digits, and punctuation the game knows, keep their names.
+TEST_F(KeyCaptureX11Test, KeysOfOtherLayoutsWithoutAGameNameAreRefused)
+{
+    const struct
+    {
+        const char* layout;
+        std::vector<std::pair<Key, QString>> keys;    // the name, or empty for refused
+        std::vector<std::pair<Key, QString>> unknown; // the character the refusal names
+    } layouts[] = {
+        {"de",
+         {{Key{"29"}, "Z"}, {Key{"52"}, "Y"}, {kDigit1, "1"}, {Key{"61"}, "Minus"}, {Key{"59"}, "Comma"}},
+         {{Key{"20"}, QStringLiteral(u"ß")},
+          {kLeftBracketKey, QStringLiteral(u"ü")},
+          {Key{"35"}, "+"},
+          {kSemicolon, QStringLiteral(u"ö")},
+          {kApostrophe, QStringLiteral(u"ä")},
+          {Key{"51"}, "#"},
+          {Key{"94"}, "<"}}},
+        {"fr",
+         {{Key{"24"}, "A"},
+          {kDigit1, "1"},
+          {Key{"58"}, "Comma"},
+          {Key{"59"}, "Semicolon"},
+          {kSemicolon, "M"}},
+         {{Key{"20"}, ")"},
+          {Key{"35"}, "$"},
+          {kApostrophe, QStringLiteral(u"ù")},
+          {Key{"51"}, "*"},
+          {Key{"60"}, ":"},
+          {Key{"61"}, "!"}}},
+        {"es",
+         {{Key{"20"}, "SingleQuote"}, {kKeyA, "A"}},
+         {{Key{"21"}, QStringLiteral(u"¡")},
+          {kSemicolon, QStringLiteral(u"ñ")},
+          {Key{"51"}, QStringLiteral(u"ç")}}},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.layout);
+        const LayoutGuard guard(layout.layout);
+        if (!guard.set)
+            GTEST_SKIP() << "setxkbmap could not set the layout " << layout.layout;
+        for (const auto& [key, name] : layout.keys)
+            EXPECT_EQ(capture(key), name) << key.xdotool;
+        for (const auto& [key, character] : layout.unknown) {
+            SCOPED_TRACE(key.xdotool);
+            dialogs.message(
+                Dialogs::MessageKind::Information,
+                QStringLiteral("Unreal Tournament has no key named \"") + character +
+                    QStringLiteral("\", so a binding to it would never work.\n\r\n\rPlease press "
+                                   "another key: the letters, the digits, the function keys and the "
+                                   "keypad work on every keyboard layout."));
+            open();
+            ASSERT_TRUE(pressKey(key));
+            ASSERT_TRUE(QTest::qWaitFor([this] { return dialogs.done(); }, kWaitMs)) << dialogs.pending();
+            EXPECT_TRUE(dialog->isVisible());
+            ASSERT_TRUE(pressKey(kF5));
+            EXPECT_EQ(result(), "F5");
+        }
+    }
 }
