@@ -2,6 +2,7 @@
 
 #include "FakeProtection.h"
 #include "TempDir.h"
+#include "config/Error.h"
 #include "platform/DataProtection.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +54,10 @@ TEST(SettingsTest, ValuesGoToTheirSectionsAndNonNumbersGiveTheDefault)
 
     settings.writeInteger(settings::FormWidth, 640);
     settings.writeBool(settings::EasterEggFound, true);
-    settings.writeString(settings::UTGameServerIP, "127.0.0.1:7777");
+    settings.writeString(settings::UTGameServerIP, "");
     EXPECT_EQ(IniFile(path).ReadString("Tessavox_MAIN_FORM", "FormWidth", ""), "640");
     EXPECT_EQ(IniFile(path).ReadString("Tessavox", "EasterEggFound", ""), "1");
-    EXPECT_EQ(settings.readString(settings::UTGameServerIP), "127.0.0.1:7777");
+    EXPECT_EQ(settings.readString(settings::UTGameServerIP), "");
 }
 
 TEST(SettingsTest, EveryKeyIsDeclaredOnceWithAKnownSection)
@@ -84,4 +85,47 @@ TEST(SettingsTest, PasswordIsStoredProtectedAndAPlainValueIsTakenAsIs)
     EXPECT_EQ(IniFile(path).ReadString("Tessavox", "GameServerPW", ""), "P:s3cret");
     EXPECT_EQ(settings.readPassword(), "s3cret");
     EXPECT_EQ(readBytes(path).find("=s3cret"), std::string::npos);
+}
+
+// The file is read once; writes go to it at once, made from the settings as
+// kept, and what they wrote is what is read after them.
+TEST(SettingsTest, TheFileIsReadOnceAndEveryWriteGoesToItAtOnce)
+{
+    TempDir dir;
+    FakeProtection protection;
+    const std::string path = dir.file("Tessavox.INI");
+    writeBytes(path, "; mine\r\n[Tessavox]\r\nLaunchUT=1\r\nUTGameServerIP=10.0.0.5\r\n");
+    SettingsFile settings(path, protection);
+    EXPECT_TRUE(settings.readBool(settings::LaunchUT));
+
+    // Changed behind the program's back: it keeps what it read.
+    writeBytes(path, "[Tessavox]\r\nLaunchUT=0\r\n");
+    EXPECT_TRUE(settings.readBool(settings::LaunchUT));
+    EXPECT_EQ(settings.readString(settings::UTGameServerIP), "10.0.0.5");
+
+    settings.writeString(settings::UTGameServerIP, "10.0.0.6");
+    settings.writeInteger(settings::FormWidth, 640);
+    EXPECT_EQ(readBytes(path), "; mine\r\n[Tessavox]\r\nLaunchUT=1\r\nUTGameServerIP=10.0.0.6\r\n"
+                               "[Tessavox_MAIN_FORM]\r\nFormWidth=640\r\n");
+    EXPECT_EQ(settings.readString(settings::UTGameServerIP), "10.0.0.6");
+    EXPECT_EQ(settings.readInteger(settings::FormWidth), 640);
+}
+
+TEST(SettingsTest, AWriteThatFailsChangesNeitherTheFileNorTheSettings)
+{
+    TempDir dir;
+    FakeProtection protection;
+    const std::string path = dir.file("Tessavox.INI");
+    writeBytes(path, "[Tessavox]\r\nUTGameServerIP=10.0.0.5\r\n");
+    SettingsFile settings(path, protection);
+    EXPECT_THROW(settings.writeString(settings::UTGameServerIP, "a\r\n[Other]"), Error);
+
+    // A folder in the file's place: the write cannot replace it.
+    SettingsFile blocked(dir.file("Blocked.INI"), protection);
+    EXPECT_EQ(blocked.readString(settings::UTGameServerIP), "");
+    makeFolders(dir.file("Blocked.INI"));
+    EXPECT_THROW(blocked.writeString(settings::UTGameServerIP, "10.0.0.7"), Error);
+    EXPECT_EQ(blocked.readString(settings::UTGameServerIP), "");
+    EXPECT_EQ(readBytes(path), "[Tessavox]\r\nUTGameServerIP=10.0.0.5\r\n");
+    EXPECT_EQ(settings.readString(settings::UTGameServerIP), "10.0.0.5");
 }

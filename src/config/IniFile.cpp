@@ -126,7 +126,7 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
     WriteString(section, key, value ? "1" : "0");
 }
 
-void IniFile::WriteDateTime(const std::string& section, const std::string& key, std::time_t value)
+std::string FormatDateTime(std::time_t value)
 {
     std::tm local{};
 #ifdef _WIN32
@@ -137,7 +137,12 @@ void IniFile::WriteDateTime(const std::string& section, const std::string& key, 
     char buffer[64];
     const bool midnight = local.tm_hour == 0 && local.tm_min == 0 && local.tm_sec == 0;
     std::strftime(buffer, sizeof buffer, midnight ? "%Y-%m-%d" : "%Y-%m-%d %H:%M:%S", &local);
-    WriteString(section, key, buffer);
+    return buffer;
+}
+
+void IniFile::WriteDateTime(const std::string& section, const std::string& key, std::time_t value)
+{
+    WriteString(section, key, FormatDateTime(value));
 }
 
 void IniFile::ReadSection(const std::string& section, std::vector<std::string>& keys) const

@@ -12,6 +12,10 @@
 
 class StringList;
 
+// Local date and time as the settings keep them ("2026-12-18 15:04:05"); the
+// time is left out at exactly midnight.
+std::string FormatDateTime(std::time_t value);
+
 // Keyed access to one INI file by section and key. The view holds nothing but
 // the path: every read goes to the disk and every change is written back at
 // once, so any number of views and string lists on the same file always see

@@ -3,6 +3,7 @@
 #include "config/IniSection.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class StringList;
@@ -15,6 +16,14 @@ class IniSnapshot
 public:
     // A missing or unreadable file reads as empty.
     explicit IniSnapshot(const std::string& path);
+    // The bytes of a file read already.
+    struct Contents
+    {
+        std::string bytes;
+    };
+    explicit IniSnapshot(Contents contents) : m_contents(std::move(contents.bytes)) {}
+
+    const std::string& contents() const { return m_contents; }
 
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;

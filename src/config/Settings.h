@@ -1,8 +1,10 @@
 #pragma once
 
 #include "config/IniFile.h"
+#include "config/IniSnapshot.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -103,6 +105,9 @@ std::string ProgramDirectory(const std::string& executablePath);
 // The executable's file name up to its first ".".
 std::string ProgramBaseName(const std::string& executablePath);
 
+// The program's settings file. It is read once, at the first read, and kept
+// in memory; every write still goes to the file at once, made from the
+// settings as kept, and the kept settings follow it once it is written.
 class SettingsFile
 {
 public:
@@ -111,7 +116,6 @@ public:
 
     static std::string FileNameFor(const std::string& executablePath);
 
-    IniFile& view() { return m_view; }
     const std::string& fileName() const { return m_view.FileName(); }
 
     static std::string defaultOf(const SettingKey& key);
@@ -134,6 +138,13 @@ public:
     void UpdateFile() { m_view.UpdateFile(); }
 
 private:
+    const IniSnapshot& kept() const;
+    void write(std::string_view section, std::string_view name, const std::string& value);
+
     IniFile m_view;
     const platform::DataProtection& m_protection;
+    mutable std::optional<IniSnapshot> m_kept;
+    // The file exists but could not be read: writes are refused rather than
+    // replace it by the few lines written.
+    mutable bool m_unreadable = false;
 };

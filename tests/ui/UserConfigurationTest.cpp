@@ -185,7 +185,8 @@ TEST_F(UserConfigurationTest, WriteBackWithoutRememberedFileIsRefused)
 {
     startWithSample();
     window->editUserName->setText("Renamed");
-    settingsFile().DeleteKey("Tessavox", "UserIniFileName");
+    // The settings are read once: the window's own are emptied.
+    window->settings().writeString(settings::UserIniFileName, "");
     dialogs.message(Dialogs::MessageKind::Error,
                     QStringLiteral("Unexpected Error: Missing UT Directory or UT User Configuration file "
                                    "name.\n\r\n\rUnable to save file!"));
@@ -199,7 +200,8 @@ TEST_F(UserConfigurationTest, WithoutRememberedFileALaunchStillStartsTheGame)
     window->ckbLaunchUT->setChecked(true);
     window->editUserName->setText("Renamed");
     const std::string original = readBytes(userIni());
-    settingsFile().DeleteKey("Tessavox", "UserIniFileName");
+    // The settings are read once: the window's own are emptied.
+    window->settings().writeString(settings::UserIniFileName, "");
     launcher.result = platform::ProgramLauncher::Result::FileNotFound;
     dialogs
         .message(Dialogs::MessageKind::Error,
