@@ -1,5 +1,8 @@
 #include "config/LineScanner.h"
 
+#include "config/Text.h"
+
+#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -69,4 +72,36 @@ TEST(LineScannerTest, EmptyAndEndOnlyBuffers)
         SCOPED_TRACE(buffer.size());
         EXPECT_EQ(scannedLines(buffer, 0), referenceLines(buffer, 0));
     }
+}
+
+// The case-blind search looks at many positions at a time, so the needle is
+// put at every place across such a stretch and the buffer's end, in mixed
+// case, next to bytes that only look alike with the case bit set.
+TEST(LineScannerTest, ContainsIgnoreCaseFindsTheNeedleWhereverItFalls)
+{
+    const auto naive = [](std::string_view haystack, std::string_view needle) {
+        return text::upperCase(haystack).find(text::upperCase(needle)) != std::string::npos;
+    };
+    for (const std::string needle : {"SPEECH 0 1", "s", "adminlogin", "Say Hi @ [x]"}) {
+        for (size_t length = needle.size(); length <= 80; ++length) {
+            for (size_t at = 0; at + needle.size() <= length; ++at) {
+                // Filler that folds onto the needle's first and last bytes
+                // with bit 5 set but is no letter of them.
+                std::string haystack(length, static_cast<char>(needle.front() ^ 0x20 ^ 0x40));
+                std::string placed = needle;
+                for (size_t i = 0; i < placed.size(); i += 2)
+                    placed[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(placed[i])));
+                haystack.replace(at, placed.size(), placed);
+                ASSERT_TRUE(text::containsIgnoreCase(haystack, needle))
+                    << needle << " at " << at << " of " << length;
+                haystack[at + placed.size() - 1] ^= 0x40; // the last byte spoiled
+                ASSERT_EQ(text::containsIgnoreCase(haystack, needle), naive(haystack, needle))
+                    << needle << " at " << at << " of " << length;
+            }
+        }
+    }
+    EXPECT_TRUE(text::containsIgnoreCase("abc", ""));
+    EXPECT_FALSE(text::containsIgnoreCase("ab", "abc"));
+    EXPECT_FALSE(text::containsIgnoreCase(std::string(100, '@'), "`"));
+    EXPECT_FALSE(text::containsIgnoreCase("\xc9t\xc9", "\xe9T\xe9")) << "a to z only";
 }

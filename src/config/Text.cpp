@@ -1,5 +1,11 @@
 #include "config/Text.h"
 
+#include <bit>
+#include <cstdint>
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#endif
+
 #include <charconv>
 
 namespace text {
@@ -53,6 +59,62 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b)
 bool startsWithIgnoreCase(std::string_view s, std::string_view prefix)
 {
     return s.size() >= prefix.size() && equalsIgnoreCase(s.substr(0, prefix.size()), prefix);
+}
+
+namespace {
+
+// Letters of either case, and a few other bytes besides, give the same byte
+// with bit 5 set: candidates found that way are checked in full.
+constexpr unsigned char folded(char c)
+{
+    return static_cast<unsigned char>(c) | 0x20;
+}
+
+} // namespace
+
+bool containsIgnoreCase(std::string_view haystack, std::string_view needle)
+{
+    if (needle.empty())
+        return true;
+    if (needle.size() > haystack.size())
+        return false;
+    // A candidate has the needle's first and last bytes in place; most
+    // positions of a file fail one of the two.
+    const size_t last = needle.size() - 1;
+    const unsigned char first = folded(needle.front());
+    const unsigned char final = folded(needle.back());
+    const size_t positions = haystack.size() - last; // where the needle may start
+    const auto matchesAt = [&](size_t i) {
+        return equalsIgnoreCase(haystack.substr(i, needle.size()), needle);
+    };
+    size_t i = 0;
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+    const __m128i bit5 = _mm_set1_epi8(0x20);
+    const __m128i firstBytes = _mm_set1_epi8(static_cast<char>(first));
+    const __m128i finalBytes = _mm_set1_epi8(static_cast<char>(final));
+    const auto candidatesAt = [&](size_t at) {
+        const __m128i starts =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(haystack.data() + at)), bit5);
+        const __m128i ends = _mm_or_si128(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(haystack.data() + at + last)), bit5);
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(starts, firstBytes), _mm_cmpeq_epi8(ends, finalBytes))));
+    };
+    // 32 positions a round: candidates are rare, so the round's test is one branch.
+    for (; i + 32 <= positions; i += 32) {
+        uint32_t candidates = candidatesAt(i) | (candidatesAt(i + 16) << 16);
+        while (candidates != 0) {
+            if (matchesAt(i + static_cast<size_t>(std::countr_zero(candidates))))
+                return true;
+            candidates &= candidates - 1;
+        }
+    }
+#endif
+    for (; i < positions; ++i) {
+        if (folded(haystack[i]) == first && folded(haystack[i + last]) == final && matchesAt(i))
+            return true;
+    }
+    return false;
 }
 
 bool parseDecimal(std::string_view s, long long& out)

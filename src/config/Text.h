@@ -25,6 +25,9 @@ std::string_view firstWord(std::string_view s);
 std::string trim(std::string_view s);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool startsWithIgnoreCase(std::string_view s, std::string_view prefix);
+// Whether needle occurs in haystack, letter case aside. Fast on whole files:
+// 16 bytes are looked at a time where the processor can.
+bool containsIgnoreCase(std::string_view haystack, std::string_view needle);
 
 // Parses a whole text as a decimal integer with an optional sign; no blanks,
 // no other characters, no overflow.

@@ -219,6 +219,13 @@ std::vector<LineSpan> LinesBoundWithSameMapping(std::string_view contents, const
             mapping);
     }
 
+    // A binding the scan takes holds the search text (for an admin login,
+    // its command word): a file that holds it nowhere, as most do, is
+    // passed over at the speed of a read.
+    if (!text::containsIgnoreCase(contents, kind == MappingKind::AdminLogin ? std::string_view("ADMINLOGIN")
+                                                                            : text::trimmed(search)))
+        return {};
+
     const std::string upperKey = text::upperCase(key);
     std::vector<LineSpan> doomed;
     iniparser::BindingLineTracker bindings;
