@@ -4,6 +4,7 @@
 #include "config/IniFile.h"
 #include "config/PlayerInfo.h"
 #include "config/SpeechBindings.h"
+#include "config/StringList.h"
 #include "config/UserConfiguration.h"
 #include "config/VoiceMapFiles.h"
 #include "config/WorkingCopy.h"
@@ -177,6 +178,31 @@ TEST(UserConfigurationFileTest, TheWorkingCopyIsThePlayersFile)
     EXPECT_EQ(other.iniFile()->ReadString("DefaultPlayer", "voice", ""), "BotPack.VoiceMaleOne");
 
     EXPECT_THROW(userconfig::ReadUserConfiguration(game.file("Missing.ini")), Error);
+}
+
+// The default voice goes in with the one write of the working copy: the
+// bytes are those of the copy written as loaded and the voice written after.
+TEST(UserConfigurationFileTest, TheDefaultVoiceGoesInWithTheCopy)
+{
+    const char* const files[] = {
+        "[DefaultPlayer]\r\nName=Ann\r\n[Engine.Input]\r\nF1=Jump\r\n",
+        "[DefaultPlayer]\nName=Ann\nvoice=\n[Engine.Input]\nF1=Jump",
+        "[Engine.Input]\rF1=Jump\r[DefaultPlayer]\rName=Ann\r\n\r\n",
+        "[DefaultPlayer]\r\nvoice = \r\n[defaultplayer]\r\nvoice=BotPack.VoiceBoss\r\n[Engine.Input]\r\n",
+    };
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        TempDir program;
+        StringList asSaved;
+        asSaved.setText(file);
+        writeBytes(program.file("expected.ini"), asSaved.text());
+        IniFile(program.file("expected.ini")).WriteString("DefaultPlayer", "voice", "BotPack.VoiceMaleOne");
+
+        WorkingCopy copy(program.path());
+        EXPECT_EQ(userconfig::MakeWorkingCopy(copy, file), "BotPack.VoiceMaleOne");
+        EXPECT_EQ(readBytes(copy.FileName()), readBytes(program.file("expected.ini")));
+        EXPECT_EQ(copy.lines().text(), readBytes(copy.FileName())) << "the lines are the file's";
+    }
 }
 
 // The game on Linux writes User.ini with LF line ends, its last line perhaps

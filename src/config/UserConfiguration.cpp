@@ -4,8 +4,11 @@
 #include "config/FileIo.h"
 #include "config/IniFile.h"
 #include "config/IniMerge.h"
+#include "config/IniParser.h"
+#include "config/IniSnapshot.h"
 #include "config/IniSyntax.h"
 #include "config/PlayerInfo.h"
+#include "config/StringList.h"
 #include "config/WorkingCopy.h"
 #include "config/unitGlobals.h"
 #include "platform/PathConversion.h"
@@ -19,7 +22,7 @@ Validity CheckUserConfiguration(const std::string& path)
 {
     if (!fileio::fileExists(path))
         return Validity::Missing;
-    const IniFile candidate(path);
+    const IniSnapshot candidate(path);
     if (!candidate.SectionExists(kDefaultPlayerSection) || !candidate.SectionExists(kInputSectionName))
         return Validity::InvalidFormat;
     return Validity::Valid;
@@ -35,13 +38,28 @@ std::string ReadUserConfiguration(const std::string& path)
 
 std::string MakeWorkingCopy(WorkingCopy& workingCopy, const std::string& bytesAsLoaded)
 {
-    workingCopy.lines().setText(bytesAsLoaded);
-    workingCopy.SaveLines();
+    StringList& lines = workingCopy.lines();
+    lines.setText(bytesAsLoaded);
+    std::string contents = lines.text();
+    // A file that names no voice gets the default one, in the same write.
+    if (IniSnapshot(IniSnapshot::Contents{contents}).ReadString(kDefaultPlayerSection, "voice", "").empty()) {
+        if (std::optional<iniparser::Splice> splice =
+                iniparser::valueSplice(contents, kDefaultPlayerSection, "voice", playerinfo::kDefaultVoice)) {
+            const std::vector<iniparser::Splice> splices{std::move(*splice)};
+            std::string withVoice;
+            for (std::string_view piece : iniparser::splicedPieces(contents, splices))
+                withVoice += piece;
+            contents = std::move(withVoice);
+            lines.setText(contents);
+        }
+    }
+    // The working copy holds the admin login's password in clear, as the
+    // game needs it: it is the player's alone to read.
+    fileio::replaceFile(workingCopy.FileName(), contents, "Cannot create file " + workingCopy.FileName(),
+                        fileio::Access::OwnerOnly);
     workingCopy.open();
-    IniFile& ini = *workingCopy.iniFile();
-    if (ini.ReadString(kDefaultPlayerSection, "voice", "").empty())
-        ini.WriteString(kDefaultPlayerSection, "voice", std::string(playerinfo::kDefaultVoice));
-    return ini.ReadString(kDefaultPlayerSection, "voice", "");
+    return IniSnapshot(IniSnapshot::Contents{std::move(contents)})
+        .ReadString(kDefaultPlayerSection, "voice", "");
 }
 
 Backup MakeBackupOnce(const std::string& path, const std::string& bytesAsLoaded)
