@@ -51,7 +51,11 @@ std::string SettingsFile::defaultOf(const SettingKey& key)
 
 std::string SettingsFile::readString(const SettingKey& key) const
 {
-    return readString(key, defaultOf(key));
+    // A default may take a search of the disk (the game's folder): it is
+    // only looked for when the file has no value. No value holds a line break.
+    const std::string absent(1, '\n');
+    std::string value = readString(key, absent);
+    return value == absent ? defaultOf(key) : value;
 }
 
 const IniSnapshot& SettingsFile::kept() const

@@ -1,5 +1,6 @@
 #include "voice/unitControlFileGenerator.h"
 
+#include "config/Error.h"
 #include "config/FileIo.h"
 #include "config/IniFile.h"
 #include "config/IniSnapshot.h"
@@ -545,17 +546,30 @@ bool WriteStandardVoiceFile(const std::string& programDirectory, const std::stri
 
 void EnsureStandardVoiceFiles(const std::string& programDirectory, ControlFileDialogs& dialogs)
 {
+    // The folders are walked once for every voice control file; each
+    // standard file then looks for itself among them.
+    std::vector<std::string> controlFiles;
+    std::string walkError;
+    try {
+        FindFilesRecursive(controlFiles, programDirectory, "*.VC");
+    } catch (const std::exception& e) {
+        walkError = e.what();
+    }
     for (const StandardVoiceFile& file : kStandardVoiceFiles) {
         const std::string name = file.fileName;
         std::string message;
         try {
-            std::vector<std::string> found;
-            FindFilesRecursive(found, programDirectory, name);
+            if (!walkError.empty())
+                throw Error(walkError);
+            const bool found =
+                std::any_of(controlFiles.begin(), controlFiles.end(), [&name](const std::string& path) {
+                    return MatchesMask(ExtractFileName(path), name);
+                });
             // The copy in the program folder, in whatever letter case, is the
             // one that counts and the one replaced; one that lives only in a
             // subfolder reads as generation 0 from here.
             const std::string present = fileio::findFileIgnoringCase(programDirectory, name).value_or(name);
-            if (found.empty()) {
+            if (!found) {
                 if (!writeVoiceFile(programDirectory, name, file))
                     message = "Error: Could not create \"" + name + "\" file!";
             } else if (IniFile(programDirectory + present).ReadInteger("versioning", "version", 0) <
