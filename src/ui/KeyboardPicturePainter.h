@@ -6,11 +6,26 @@
 #include <QPainter>
 #include <QRectF>
 
+struct PictureOptions
+{
+    // No text of the picture is set smaller, on paper or on screen; a label
+    // that does not fit its key at this size is shortened and given a
+    // numbered note below the drawing with its full text.
+    double leastTextPoints = 6;
+    // A key's height to its width, 1 for square keys: a screen, narrower
+    // than a page, has room below the drawing for taller keys.
+    double keyHeight = 1;
+};
+
 // Draws the picture scaled into area (aspect kept, top-aligned, centred
-// horizontally), with a legend line below it and, when some bound keys are
-// not on the drawing, a list of those below the legend; keys' captions and
-// labels are set in font's family. Every length and font size follows from the
-// scale, so the result looks the same on a printer, a PDF file or an image.
-// Returns the rectangle actually used.
+// horizontally), with a legend line below it, the notes of shortened labels
+// and, when some bound keys are not on the drawing, a list of those below;
+// keys' captions and labels are set in font's family. Every length and font
+// size follows from the scale, so the result looks the same on a printer, a
+// PDF file or an image. Returns the rectangle actually used.
 QRectF paintKeyboardPicture(QPainter& painter, const QRectF& area, const KeyboardPicture& picture,
-                            const QFont& font);
+                            const QFont& font, const PictureOptions& options = {});
+
+// Where paintKeyboardPicture drew a key, from the rectangle it returned.
+QRectF keyRectOnPicture(const QRectF& used, const KeyboardPicture& picture, const PictureKey& key,
+                        const PictureOptions& options = {});
