@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -65,7 +66,7 @@ KeyboardPage::KeyboardPage(QWidget* parent) : QWidget(parent)
 
 PictureOptions KeyboardPage::options() const
 {
-    return PictureOptions{leastTextPoints(font()), kKeyHeight};
+    return PictureOptions{leastTextPoints(font()), kKeyHeight, &m_textCache, &m_notes};
 }
 
 QRectF KeyboardPage::area(int width) const
@@ -95,21 +96,53 @@ bool KeyboardPage::hasHeightForWidth() const
 
 int KeyboardPage::heightForWidth(int width) const
 {
-    if (width != m_heightWidth) {
-        m_heightWidth = width;
-        m_heightForWidth = static_cast<int>(std::ceil(layoutAt(width).bottom())) + kMargin;
-    }
-    return m_heightForWidth;
+    // The layout asks for a few widths in turn: each is laid out once.
+    const auto it = m_heights.constFind(width);
+    if (it != m_heights.cend())
+        return *it;
+    const int height = static_cast<int>(std::ceil(layoutAt(width).bottom())) + kMargin;
+    m_heights.insert(width, height);
+    return height;
 }
 
 void KeyboardPage::setPicture(KeyboardPicture picture)
 {
+    // After an edit most keys are as they were: only the keys that changed
+    // are painted again over the last drawing, and what is below the keys
+    // only when its notes or list changed.
+    const bool sameKeys = !m_drawing.isNull() && !m_used.isEmpty() &&
+                          picture.keys.size() == m_picture.keys.size() && picture.width == m_picture.width &&
+                          picture.height == m_picture.height;
+    QRegion changed;
+    if (sameKeys) {
+        for (size_t i = 0; i < picture.keys.size(); ++i) {
+            const PictureKey& now = picture.keys[i];
+            const PictureKey& was = m_picture.keys[i];
+            if (now.use != was.use || now.label != was.label || now.kind != was.kind ||
+                now.conflict != was.conflict)
+                changed += keyRect(static_cast<int>(i)).toAlignedRect().adjusted(-2, -2, 2, 2);
+        }
+    }
+    const bool sameList = picture.elsewhere == m_picture.elsewhere;
+    const QStringList notesBefore = m_notes;
+    const QRectF usedBefore = m_used;
     m_picture = std::move(picture);
     m_current = std::clamp(m_current, 0, std::max(0, static_cast<int>(m_picture.keys.size()) - 1));
-    m_used = QRectF();
-    m_heightWidth = -1;
+    m_heights.clear();
     updateGeometry();
-    update();
+    if (sameKeys && layoutAt(width()) == usedBefore) {
+        if (!sameList || m_notes != notesBefore) {
+            const double below =
+                keyRect(0).top() + m_picture.height * keyRect(0).height() / m_picture.keys[0].cap.height;
+            changed += QRect(0, static_cast<int>(below), width(), height());
+        }
+        m_stale += changed;
+        update(changed);
+    } else {
+        m_drawing = QImage();
+        m_used = QRectF();
+        update();
+    }
 }
 
 int KeyboardPage::leastWidth() const
@@ -146,11 +179,28 @@ void KeyboardPage::layOut()
         m_used = layoutAt(width());
 }
 
-void KeyboardPage::paintEvent(QPaintEvent*)
+void KeyboardPage::paintEvent(QPaintEvent* event)
 {
+    // The drawing is kept between paints: a hint, the focus moving or the
+    // page scrolling only show it again.
+    const qreal ratio = devicePixelRatioF();
+    if (m_drawing.isNull() || m_drawing.size() != size() * ratio) {
+        m_drawing = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_drawing.setDevicePixelRatio(ratio);
+        m_drawing.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
+        m_drawing.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
+        m_stale = QRegion(rect());
+    }
+    if (!m_stale.isEmpty()) {
+        QPainter drawing(&m_drawing);
+        drawing.setClipRegion(m_stale);
+        drawing.fillRect(rect(), Qt::white);
+        m_used = paintKeyboardPicture(drawing, area(width()), m_picture, font(), options());
+        m_stale = QRegion();
+    }
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    m_used = paintKeyboardPicture(painter, area(width()), m_picture, font(), options());
+    for (const QRect& r : event->region())
+        painter.drawImage(r, m_drawing, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     if (hasFocus() && !m_picture.keys.empty()) {
         const QRectF box = keyRect(m_current);
         QPen pen(palette().color(QPalette::Highlight), 3);
@@ -163,6 +213,7 @@ void KeyboardPage::paintEvent(QPaintEvent*)
 void KeyboardPage::resizeEvent(QResizeEvent*)
 {
     m_used = QRectF();
+    m_drawing = QImage();
 }
 
 void KeyboardPage::changeEvent(QEvent* event)
@@ -170,7 +221,8 @@ void KeyboardPage::changeEvent(QEvent* event)
     // Another font changes every size of the drawing.
     if (event->type() == QEvent::FontChange) {
         m_used = QRectF();
-        m_heightWidth = -1;
+        m_drawing = QImage();
+        m_heights.clear();
         updateGeometry();
     }
     QWidget::changeEvent(event);

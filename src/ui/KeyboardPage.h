@@ -3,7 +3,10 @@
 #include "config/KeyboardPicture.h"
 #include "ui/KeyboardPicturePainter.h"
 
+#include <QHash>
+#include <QImage>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -71,6 +74,9 @@ private:
     QRectF m_used;
     int m_current = 0;
     std::function<void(const PictureKey&)> m_activation;
-    mutable int m_heightWidth = -1;
-    mutable int m_heightForWidth = 0;
+    mutable PictureTextCache m_textCache;
+    mutable QStringList m_notes;       // of the last layout
+    QImage m_drawing;                  // the picture as last painted
+    QRegion m_stale;                   // what of it no longer shows the picture
+    mutable QHash<int, int> m_heights; // by width
 };

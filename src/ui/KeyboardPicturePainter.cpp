@@ -3,6 +3,7 @@
 #include "ui/Latin1.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QStringList>
@@ -77,6 +78,8 @@ public:
         return f;
     }
     double least(double units) const { return std::max(units, m_least); }
+    double unit() const { return m_unit; }
+    int dpi() const { return m_painter.device()->logicalDpiY(); }
     // The rows of keys stand keyHeight apart, a key is keyHeight high.
     double keyHeight() const { return m_keyHeight; }
     QFontMetricsF metrics(const QFont& f) const { return QFontMetricsF(f, m_painter.device()); }
@@ -88,6 +91,13 @@ private:
     double m_keyHeight = 1;
     double m_least = 0;
 };
+
+// Whether anything drawn in rect can show: a widget that paints only what
+// changed clips to it, and whatever lies outside costs nothing.
+bool showsIn(const QPainter& painter, const QRectF& rect)
+{
+    return !painter.hasClipping() || painter.clipBoundingRect().intersects(rect.adjusted(-2, -2, 2, 2));
+}
 
 bool isWordEnd(QChar c)
 {
@@ -358,9 +368,10 @@ struct KeyText
 {
     std::optional<TextBlock> block;
     QString note; // the full text, when shortened
+    int noteNumber = 0;
 };
 
-KeyText keyText(const Scale& scale, const QFont& base, const PictureKey& key, int nextNote)
+KeyText fitKeyText(const Scale& scale, const QFont& base, const PictureKey& key, int nextNote)
 {
     const KeyBoxes boxes = keyBoxes(scale, base, key);
     KeyText result;
@@ -385,8 +396,56 @@ KeyText keyText(const Scale& scale, const QFont& base, const PictureKey& key, in
     if (!result.block) {
         result.block = shortenedText(scale, base, label, boxes.label, kMinLabelSize, nextNote);
         result.note = label;
+        result.noteNumber = nextNote;
     }
     return result;
+}
+
+} // namespace
+
+// The fitted texts of the keys at one scale, by key shape and text; a
+// shortened label is made again, as its note number may have changed.
+struct PictureTextCache::Data
+{
+    struct Scaled
+    {
+        double unit, least, keyHeight;
+        int dpi;
+        QString font;
+        bool operator==(const Scaled&) const = default;
+    };
+    std::optional<Scaled> scaled;
+    QHash<QString, KeyText> texts;
+};
+
+PictureTextCache::PictureTextCache() : m_data(std::make_unique<Data>()) {}
+PictureTextCache::~PictureTextCache() = default;
+
+namespace {
+
+KeyText keyText(const Scale& scale, const QFont& base, const PictureKey& key, int nextNote,
+                PictureTextCache::Data* cache)
+{
+    if (!cache)
+        return fitKeyText(scale, base, key, nextNote);
+    const PictureTextCache::Data::Scaled scaled{scale.unit(), scale.least(0), scale.keyHeight(), scale.dpi(),
+                                                base.key()};
+    if (cache->scaled != scaled) {
+        cache->texts.clear();
+        cache->scaled = scaled;
+    }
+    const QString id = QStringLiteral("%1|%2|%3|%4|")
+                           .arg(static_cast<int>(key.use))
+                           .arg(key.cap.width)
+                           .arg(key.cap.height)
+                           .arg(q(key.cap.caption)) +
+                       q(key.label);
+    const auto it = cache->texts.constFind(id);
+    if (it != cache->texts.cend() && (it->note.isEmpty() || it->noteNumber == nextNote))
+        return *it;
+    KeyText text = fitKeyText(scale, base, key, nextNote);
+    cache->texts.insert(id, text);
+    return text;
 }
 
 void drawKeyText(QPainter& painter, const Scale& scale, const QFont& base, const PictureKey& key,
@@ -443,6 +502,8 @@ void drawKey(QPainter& painter, const Scale& scale, const QFont& base, const Pic
              const KeyText& text)
 {
     const KeyBoxes boxes = keyBoxes(scale, base, key);
+    if (!showsIn(painter, boxes.box))
+        return;
     drawGround(painter, scale, keyShape(scale, boxes.box), groundOf(key));
     // Text at the least size on a key drawn very small stays on its key.
     painter.save();
@@ -495,6 +556,8 @@ void drawLegendEntry(QPainter& painter, const Scale& scale, const QFont& font, Q
                      const LegendEntry& entry)
 {
     const QRectF sample = scale.rect(at.x() + kKeyGap, at.y(), 0.6, kLegendHeight);
+    if (!showsIn(painter, scale.rect(at.x(), at.y(), 1000, kLegendHeight)))
+        return;
     drawGround(painter, scale, keyShape(scale, sample), entry.ground);
     if (entry.badge)
         drawBadge(painter, scale, font, badgeBox(scale, sample));
@@ -543,6 +606,8 @@ void drawColumns(QPainter& painter, const Scale& scale, const QFont& base, doubl
         const QRectF box =
             scale.rect(kKeyGap + (i / rows) * columnWidth, top + (1 + i % rows) * kListLineHeight,
                        columnWidth - 0.25, kListLineHeight);
+        if (!showsIn(painter, box))
+            continue;
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(line, Qt::ElideRight, box.width()));
     }
@@ -598,7 +663,8 @@ QRectF paintKeyboardPicture(QPainter& painter, const QRectF& area, const Keyboar
         texts.clear();
         notes.clear();
         for (const PictureKey& key : picture.keys) {
-            texts.push_back(keyText(scale, font, key, static_cast<int>(notes.size()) + 1));
+            texts.push_back(keyText(scale, font, key, static_cast<int>(notes.size()) + 1,
+                                    options.cache ? options.cache->m_data.get() : nullptr));
             if (!texts.back().note.isEmpty())
                 notes.append(
                     QStringLiteral("[%1] %2: %3")
@@ -612,6 +678,8 @@ QRectF paintKeyboardPicture(QPainter& painter, const QRectF& area, const Keyboar
         legendRows = std::max(legendRows, neededLegendRows);
     }
     const Extent extent = extentOf(picture, options.keyHeight, legendRows, notesRows, rows);
+    if (options.notes)
+        *options.notes = notes;
     const QRectF used(area.left() + (area.width() - picture.width * unit) / 2, area.top(),
                       picture.width * unit, extent.height * unit);
 

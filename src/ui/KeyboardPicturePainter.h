@@ -5,6 +5,23 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <QStringList>
+#include <memory>
+
+// What a widget that paints the picture again and again keeps between
+// paints: the fitted text of each key, so that a paint after one edit fits
+// only the keys whose text changed.
+class PictureTextCache
+{
+public:
+    PictureTextCache();
+    ~PictureTextCache();
+    PictureTextCache(const PictureTextCache&) = delete;
+    PictureTextCache& operator=(const PictureTextCache&) = delete;
+
+    struct Data;
+    std::unique_ptr<Data> m_data;
+};
 
 struct PictureOptions
 {
@@ -15,6 +32,9 @@ struct PictureOptions
     // A key's height to its width, 1 for square keys: a screen, narrower
     // than a page, has room below the drawing for taller keys.
     double keyHeight = 1;
+    PictureTextCache* cache = nullptr;
+    // When given, receives the numbered notes of the shortened labels.
+    QStringList* notes = nullptr;
 };
 
 // Draws the picture scaled into area (aspect kept, top-aligned, centred

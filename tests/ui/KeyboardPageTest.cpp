@@ -89,6 +89,16 @@ protected:
         return QToolTip::text();
     }
 
+    // The colour of a key's ground as the page paints it now.
+    static QColor groundOf(KeyboardPage* page, const std::string& name)
+    {
+        const QImage shot = page->grab().toImage();
+        const double unit = page->keyRect(indexOf(page, "F1")).width();
+        const QRectF box = page->keyRect(indexOf(page, name));
+        return shot.pixelColor(
+            (QPointF(box.left() + 0.09 * unit, box.center().y()) * shot.devicePixelRatio()).toPoint());
+    }
+
     std::string binding(const std::string& file, const std::string& key) const
     {
         return IniFile(programDir.file(file)).ReadString("Engine.Input", key, "");
@@ -179,12 +189,16 @@ TEST_F(KeyboardPageTest, AKeyOfTessavoxIsClearedByItsKindsOwnFlowAndThePageFollo
     clickKey(page, "F7");
     EXPECT_EQ(working("F7"), "Speech 0 1 0    ;Roger that");
     EXPECT_FALSE(window->IsModified());
+    const QColor tessavox = groundOf(page, "F7");
     dialogs.confirm(speechQuestion, true);
     clickKey(page, "F7");
     EXPECT_EQ(working("F7"), "");
     EXPECT_EQ(binding(kMaleOneMap, "F7"), "");
     EXPECT_TRUE(window->IsModified());
-    EXPECT_EQ(keyOf(page, "F7").use, KeyUse::Free) << "drawn again";
+    EXPECT_EQ(keyOf(page, "F7").use, KeyUse::Free);
+    // Painted again where it changed, and only there.
+    EXPECT_EQ(groundOf(page, "F7"), QColor(Qt::white));
+    EXPECT_EQ(groundOf(page, "F8"), tessavox);
 
     // A message: its panel goes with it.
     const qsizetype messagePanels = window->MessagePanels.size();
