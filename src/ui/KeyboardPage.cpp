@@ -24,8 +24,10 @@ constexpr double kLeastTextShare = 0.7;
 // Keys are taller than wide on the page, which has room below the drawing:
 // a label gets two lines under the key's caption.
 constexpr double kKeyHeight = 1.3;
-// A standard key is at least as wide as this many characters of the least text.
-constexpr double kLeastKeyCharacters = 6;
+// A standard key holds this many characters of the least text at the
+// page's preferred width; it is never narrower than kLeastKeyWidth pixels.
+constexpr double kComfortableKeyCharacters = 6;
+constexpr int kLeastKeyWidth = 10;
 constexpr int kMargin = 4;
 
 double leastTextPoints(const QFont& font)
@@ -145,24 +147,27 @@ void KeyboardPage::setPicture(KeyboardPicture picture)
     }
 }
 
-int KeyboardPage::leastWidth() const
+int KeyboardPage::comfortableWidth() const
 {
     QFont least = font();
     least.setPointSizeF(leastTextPoints(font()));
-    const double unit = QFontMetricsF(least).averageCharWidth() * kLeastKeyCharacters / 0.84;
+    const double unit = QFontMetricsF(least).averageCharWidth() * kComfortableKeyCharacters / 0.84;
     const double width = m_picture.width > 0 ? m_picture.width : 27.25;
     return static_cast<int>(std::ceil(width * unit)) + 2 * kMargin;
 }
 
 QSize KeyboardPage::minimumSizeHint() const
 {
-    const int width = leastWidth();
+    // The page takes the window's width, never more: a label that does not
+    // fit a narrow key is shortened and given in full in the notes and in
+    // the key's hint.
+    const int width = kLeastKeyWidth * 28 + 2 * kMargin;
     return QSize(width, heightForWidth(width));
 }
 
 QSize KeyboardPage::sizeHint() const
 {
-    const int width = leastWidth() * 5 / 4;
+    const int width = comfortableWidth();
     return QSize(width, heightForWidth(width));
 }
 
@@ -341,7 +346,7 @@ bool KeyboardPage::event(QEvent* event)
     return QWidget::event(event);
 }
 
-QString KeyboardPage::hintOf(const PictureKey& key)
+QString KeyboardPage::bindingText(const PictureKey& key)
 {
     const QString name = q(key.boundName.empty() ? key.cap.names.front() : key.boundName);
     QStringList lines;
@@ -360,7 +365,12 @@ QString KeyboardPage::hintOf(const PictureKey& key)
         lines.append(QStringLiteral("The game keeps this key for itself: Tessavox does not bind it."));
     else if (key.conflict && key.bindings.size() < 2)
         lines.append(QStringLiteral("Bound on more than one line under another name."));
-    if (IsTessavoxKind(key.kind))
-        lines.append(QStringLiteral("Click to clear this %1 binding.").arg(kindName(key.kind)));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString KeyboardPage::hintOf(const PictureKey& key)
+{
+    if (key.use == KeyUse::Bound && IsTessavoxKind(key.kind))
+        return bindingText(key) + QStringLiteral("\nClick to clear this %1 binding.").arg(kindName(key.kind));
+    return bindingText(key);
 }

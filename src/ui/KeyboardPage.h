@@ -37,8 +37,9 @@ public:
     // first paint.
     QRectF keyRect(int index) const;
 
-    // A key's hint: its name and every binding it has (passwords hidden),
-    // and what a click does.
+    // A key's name and every binding it has (passwords hidden), and whether
+    // the game keeps it; its hint adds what a click does.
+    static QString bindingText(const PictureKey& key);
     static QString hintOf(const PictureKey& key);
 
     QSize sizeHint() const override;
@@ -67,8 +68,8 @@ private:
     // Where the picture goes in a widget of that width, and where it ends up.
     QRectF area(int width) const;
     QRectF layoutAt(int width) const;
-    // The least width at which a standard key holds a few characters.
-    int leastWidth() const;
+    // The width at which a standard key holds a few characters of its label.
+    int comfortableWidth() const;
 
     KeyboardPicture m_picture;
     QRectF m_used;

@@ -62,6 +62,8 @@ void TfrmMain::ensureKeyboardPageBuilt()
     auto* scroll = new QScrollArea(tsKeyboard);
     scroll->setObjectName(QStringLiteral("sbKeyboard"));
     scroll->setWidgetResizable(true);
+    // The drawing takes the page's width; only its notes may need scrolling down.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusPolicy(Qt::NoFocus);
     keyboardView = new KeyboardPage;
     keyboardView->setActivation(
@@ -137,7 +139,7 @@ void TfrmMain::keyboardKeyActivated(const PictureKey& key)
     if (panel)
         return panel->onBtnClearMapping();
     // A key of the game's, or a binding no page of this voice pack shows.
-    m_dialogs.showMessage(Dialogs::MessageKind::Information, KeyboardPage::hintOf(key));
+    m_dialogs.showMessage(Dialogs::MessageKind::Information, KeyboardPage::bindingText(key));
 }
 
 void TfrmMain::clearAdminLogin(const std::string& key)

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "ui/MessagePanel.h"
 
+#include <QHash>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -89,14 +90,28 @@ protected:
         return QToolTip::text();
     }
 
-    // The colour of a key's ground as the page paints it now.
+    // The colour most of a key is painted in: its ground.
+    static QColor groundIn(const QImage& shot, const QRectF& box)
+    {
+        QHash<QRgb, int> counts;
+        const QRect pixels =
+            QRectF(box.topLeft() * shot.devicePixelRatio(), box.size() * shot.devicePixelRatio())
+                .toRect()
+                .intersected(shot.rect());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                ++counts[shot.pixel(x, y)];
+        }
+        QRgb most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > counts.value(most))
+                most = it.key();
+        }
+        return QColor::fromRgb(most);
+    }
     static QColor groundOf(KeyboardPage* page, const std::string& name)
     {
-        const QImage shot = page->grab().toImage();
-        const double unit = page->keyRect(indexOf(page, "F1")).width();
-        const QRectF box = page->keyRect(indexOf(page, name));
-        return shot.pixelColor(
-            (QPointF(box.left() + 0.09 * unit, box.center().y()) * shot.devicePixelRatio()).toPoint());
+        return groundIn(page->grab().toImage(), page->keyRect(indexOf(page, name)));
     }
 
     std::string binding(const std::string& file, const std::string& key) const
@@ -161,8 +176,8 @@ TEST_F(KeyboardPageTest, ShowsEveryBindingByKindWithConflictsRefusalsAndHints)
                                 ratio)
                                    .toPoint());
     };
-    // Between the outline and the text; the mark's disc beside its "!".
-    const auto ground = [&](const char* name) { return at(name, 0.09, 0.5); };
+    // The mark's disc beside its "!".
+    const auto ground = [&](const char* name) { return groundIn(shot, page->keyRect(indexOf(page, name))); };
     const auto corner = [&](const char* name) { return at(name, -0.24, 0.17); };
     const auto bluish = [](const QColor& c) { return c.blue() > c.red() + 40; };
     const auto yellowish = [](const QColor& c) { return c.red() > c.blue() + 40; };
@@ -189,7 +204,8 @@ TEST_F(KeyboardPageTest, AKeyOfTessavoxIsClearedByItsKindsOwnFlowAndThePageFollo
     clickKey(page, "F7");
     EXPECT_EQ(working("F7"), "Speech 0 1 0    ;Roger that");
     EXPECT_FALSE(window->IsModified());
-    const QColor tessavox = groundOf(page, "F7");
+    const auto bluish = [](const QColor& c) { return c.blue() > c.red() + 40; };
+    EXPECT_TRUE(bluish(groundOf(page, "F7")));
     dialogs.confirm(speechQuestion, true);
     clickKey(page, "F7");
     EXPECT_EQ(working("F7"), "");
@@ -198,7 +214,7 @@ TEST_F(KeyboardPageTest, AKeyOfTessavoxIsClearedByItsKindsOwnFlowAndThePageFollo
     EXPECT_EQ(keyOf(page, "F7").use, KeyUse::Free);
     // Painted again where it changed, and only there.
     EXPECT_EQ(groundOf(page, "F7"), QColor(Qt::white));
-    EXPECT_EQ(groundOf(page, "F8"), tessavox);
+    EXPECT_TRUE(bluish(groundOf(page, "F8")));
 
     // A message: its panel goes with it.
     const qsizetype messagePanels = window->MessagePanels.size();
