@@ -534,7 +534,8 @@ const std::vector<LegendEntry>& legendEntries()
 
 // Where each legend entry goes, in key units from the legend's top left:
 // entries side by side, on as many rows as the picture's width needs.
-std::vector<QPointF> legendPlaces(const Scale& scale, const QFont& font, double width, int& rows)
+std::vector<QPointF> legendPlaces(const Scale& scale, const QFont& font, double width, double rowHeight,
+                                  int& rows)
 {
     const QFontMetricsF metrics = scale.metrics(font);
     std::vector<QPointF> places;
@@ -546,23 +547,23 @@ std::vector<QPointF> legendPlaces(const Scale& scale, const QFont& font, double 
             x = 0;
             ++rows;
         }
-        places.emplace_back(x, (rows - 1) * (kLegendHeight + kListGap));
+        places.emplace_back(x, (rows - 1) * (rowHeight + kListGap));
         x += entryWidth + 0.5;
     }
     return places;
 }
 
-void drawLegendEntry(QPainter& painter, const Scale& scale, const QFont& font, QPointF at,
+void drawLegendEntry(QPainter& painter, const Scale& scale, const QFont& font, QPointF at, double height,
                      const LegendEntry& entry)
 {
-    const QRectF sample = scale.rect(at.x() + kKeyGap, at.y(), 0.6, kLegendHeight);
-    if (!showsIn(painter, scale.rect(at.x(), at.y(), 1000, kLegendHeight)))
+    const QRectF sample = scale.rect(at.x() + kKeyGap, at.y(), 0.6, height);
+    if (!showsIn(painter, scale.rect(at.x(), at.y(), 1000, height)))
         return;
     drawGround(painter, scale, keyShape(scale, sample), entry.ground);
     if (entry.badge)
         drawBadge(painter, scale, font, badgeBox(scale, sample));
     const QFontMetricsF metrics = scale.metrics(font);
-    const QRectF textBox = scale.rect(at.x() + 0.75, at.y(), 0, kLegendHeight);
+    const QRectF textBox = scale.rect(at.x() + 0.75, at.y(), 0, height);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(
@@ -584,14 +585,14 @@ int noteRows(qsizetype notes)
 // A heading and lines in columns, column by column so that the order reads
 // downwards; the last place says how many more there are when not all fit.
 void drawColumns(QPainter& painter, const Scale& scale, const QFont& base, double width, double top,
-                 const QString& heading, const QStringList& lines, int columns, int rows)
+                 double lineHeight, const QString& heading, const QStringList& lines, int columns, int rows)
 {
     QFont headingFont = scale.font(base, kListTextSize);
     headingFont.setBold(true);
     painter.setFont(headingFont);
     painter.setPen(Qt::black);
-    painter.drawText(scale.rect(kKeyGap, top, width - kKeyGap, kListLineHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, heading);
+    painter.drawText(scale.rect(kKeyGap, top, width - kKeyGap, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     heading);
 
     const QFont font = scale.font(base, kListTextSize);
     const QFontMetricsF metrics = scale.metrics(font);
@@ -603,9 +604,8 @@ void drawColumns(QPainter& painter, const Scale& scale, const QFont& base, doubl
         QString line = lines[i];
         if (n > places && i == places - 1)
             line = QStringLiteral("... and %1 more").arg(n - places + 1);
-        const QRectF box =
-            scale.rect(kKeyGap + (i / rows) * columnWidth, top + (1 + i % rows) * kListLineHeight,
-                       columnWidth - 0.25, kListLineHeight);
+        const QRectF box = scale.rect(kKeyGap + (i / rows) * columnWidth, top + (1 + i % rows) * lineHeight,
+                                      columnWidth - 0.25, lineHeight);
         if (!showsIn(painter, box))
             continue;
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
@@ -618,19 +618,38 @@ void drawColumns(QPainter& painter, const Scale& scale, const QFont& base, doubl
 struct Extent
 {
     double legendTop, notesTop, listTop, height;
+    double legendLine, listLine; // a legend row's and a list line's height
 };
 
-Extent extentOf(const KeyboardPicture& picture, double keyHeight, int legendRows, int notes, int list)
+// A row of the legend and a line of the lists, at least as high as their
+// text, which the least size may make larger than the nominal sizes.
+struct LineHeights
+{
+    double legend = kLegendHeight;
+    double list = kListLineHeight;
+    bool operator==(const LineHeights&) const = default;
+};
+
+LineHeights lineHeightsAt(const Scale& scale)
+{
+    return {std::max(kLegendHeight, scale.least(kLegendTextSize) * 1.5),
+            std::max(kListLineHeight, scale.least(kListTextSize) * 1.3)};
+}
+
+Extent extentOf(const KeyboardPicture& picture, double keyHeight, const LineHeights& lines, int legendRows,
+                int notes, int list)
 {
     Extent e{};
+    e.legendLine = lines.legend;
+    e.listLine = lines.list;
     e.legendTop = picture.height * keyHeight + kLegendGap;
-    double y = e.legendTop + legendRows * kLegendHeight + (legendRows - 1) * kListGap;
+    double y = e.legendTop + legendRows * lines.legend + (legendRows - 1) * kListGap;
     e.notesTop = y + kListGap;
     if (notes > 0)
-        y = e.notesTop + (1 + notes) * kListLineHeight;
+        y = e.notesTop + (1 + notes) * lines.list;
     e.listTop = y + kListGap;
     if (list > 0)
-        y = e.listTop + (1 + list) * kListLineHeight;
+        y = e.listTop + (1 + list) * lines.list;
     e.height = y;
     return e;
 }
@@ -642,24 +661,49 @@ QRectF paintKeyboardPicture(QPainter& painter, const QRectF& area, const Keyboar
 {
     if (picture.width <= 0 || picture.height <= 0 || area.isEmpty())
         return QRectF(area.topLeft(), QSizeF(0, 0));
-    const int rows = listRows(picture);
-
     // The notes take room, which makes the keys smaller and may shorten
     // more labels, and so does a legend that needs a second row: a few
     // rounds settle it, keeping the larger room; the last round is laid out
-    // in the room found, whatever it needs.
+    // in the room found, whatever it needs. Keys come first: in an area too
+    // low for everything, the lists below get no more than a third of it,
+    // and say how many lines they leave out.
+    const int wantedListRows = listRows(picture);
+    int rows = wantedListRows;
     int notesRows = 0;
     int legendRows = 1;
+    LineHeights lines;
     double unit = 0;
     std::vector<KeyText> texts;
     QStringList notes;
     std::vector<QPointF> legend;
+    const auto keysHeight = [&] {
+        return picture.height * options.keyHeight + kLegendGap + legendRows * lines.legend +
+               (legendRows - 1) * kListGap;
+    };
+    int wantedNotesRows = 0;
+    bool squeezed = false;
     for (int round = 0; round < 5; ++round) {
-        const Extent extent = extentOf(picture, options.keyHeight, legendRows, notesRows, rows);
-        unit = std::min(area.width() / picture.width, area.height() / extent.height);
+        const double widthUnit = area.width() / picture.width;
+        const double keysUnit = std::min(widthUnit, area.height() / keysHeight());
+        rows = wantedListRows;
+        notesRows = wantedNotesRows;
+        unit = std::min(widthUnit,
+                        area.height() /
+                            extentOf(picture, options.keyHeight, lines, legendRows, notesRows, rows).height);
+        squeezed = unit < keysUnit * 2 / 3;
+        if (squeezed) {
+            unit = keysUnit * 2 / 3;
+            // Lines left below the keys, each list's heading counted.
+            int room = static_cast<int>((area.height() / unit - keysHeight() - 2 * kListGap) / lines.list);
+            notesRows = std::clamp(room - 1, 0, notesRows);
+            room -= notesRows > 0 ? notesRows + 1 : 0;
+            rows = std::clamp(room - 1, 0, rows);
+        }
         const Scale scale(painter, QPointF(), unit, options);
         int neededLegendRows = 1;
-        legend = legendPlaces(scale, scale.font(font, kLegendTextSize), picture.width, neededLegendRows);
+        legend = legendPlaces(scale, scale.font(font, kLegendTextSize), picture.width, lines.legend,
+                              neededLegendRows);
+        const LineHeights neededLines = lineHeightsAt(scale);
         texts.clear();
         notes.clear();
         for (const PictureKey& key : picture.keys) {
@@ -672,23 +716,29 @@ QRectF paintKeyboardPicture(QPainter& painter, const QRectF& area, const Keyboar
                         .arg(q(key.boundName.empty() ? key.cap.caption : key.boundName), texts.back().note));
         }
         const int needed = noteRows(notes.size());
-        if ((needed <= notesRows && neededLegendRows <= legendRows) || round == 4)
+        if ((needed <= wantedNotesRows && neededLegendRows <= legendRows &&
+             neededLines.legend <= lines.legend && neededLines.list <= lines.list) ||
+            round == 4)
             break;
-        notesRows = std::max(notesRows, needed);
+        wantedNotesRows = std::max(wantedNotesRows, needed);
         legendRows = std::max(legendRows, neededLegendRows);
+        lines = {std::max(lines.legend, neededLines.legend), std::max(lines.list, neededLines.list)};
     }
-    const Extent extent = extentOf(picture, options.keyHeight, legendRows, notesRows, rows);
+    const Extent extent = extentOf(picture, options.keyHeight, lines, legendRows, notesRows, rows);
     if (options.notes)
         *options.notes = notes;
+    // Squeezed, the lists end with a whole line: the rest of the area stays blank.
     const QRectF used(area.left() + (area.width() - picture.width * unit) / 2, area.top(),
-                      picture.width * unit, extent.height * unit);
+                      picture.width * unit, squeezed ? area.height() : extent.height * unit);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     // Nothing bleeds out of the rectangle the caller is told of, however
-    // small the drawing comes out.
-    painter.setClipRect(used, Qt::IntersectClip);
+    // small the drawing comes out: not even a pixel it covers in part.
+    painter.setClipRect(QRectF(QPointF(std::ceil(used.left()), std::ceil(used.top())),
+                               QPointF(std::floor(used.right()), std::floor(used.bottom()))),
+                        Qt::IntersectClip);
     const Scale scale(painter, used.topLeft(), unit, options);
     for (size_t i = 0; i < picture.keys.size(); ++i)
         drawKey(painter, scale, font, picture.keys[i], texts[i]);
@@ -696,15 +746,15 @@ QRectF paintKeyboardPicture(QPainter& painter, const QRectF& area, const Keyboar
     const QFont legendFont = scale.font(font, kLegendTextSize);
     for (size_t i = 0; i < legend.size(); ++i)
         drawLegendEntry(painter, scale, legendFont, legend[i] + QPointF(0, extent.legendTop),
-                        legendEntries()[i]);
+                        extent.legendLine, legendEntries()[i]);
     if (notesRows > 0)
-        drawColumns(painter, scale, font, picture.width, extent.notesTop, QStringLiteral("Shortened labels:"),
-                    notes, kNoteColumns, notesRows);
+        drawColumns(painter, scale, font, picture.width, extent.notesTop, extent.listLine,
+                    QStringLiteral("Shortened labels:"), notes, kNoteColumns, notesRows);
     if (rows > 0) {
         QStringList elsewhere;
         for (const std::string& line : picture.elsewhere)
             elsewhere.append(q(line));
-        drawColumns(painter, scale, font, picture.width, extent.listTop,
+        drawColumns(painter, scale, font, picture.width, extent.listTop, extent.listLine,
                     QStringLiteral("Bound, but not on the drawing:"), elsewhere, kListColumns, rows);
     }
     painter.restore();
