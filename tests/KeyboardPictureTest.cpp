@@ -275,3 +275,61 @@ TEST(KeyboardPictureTest, ShowsOnlyTheKindsWhoseSectionIsOn)
     EXPECT_EQ(keyNamed(BuildKeyboardPicture(lines, only(&CheatSheetSections::summon)), "LShift").label,
               "Botpack.Translocator");
 }
+
+TEST(KeyboardPictureTest, KindsAndConflictsOfTheKeys)
+{
+    const StringList lines = linesOf({
+        "[Engine.Input]",
+        "F1=Speech 2 0 0   ;Nice catch",
+        "F2=Say Hello all",
+        "F3=TeamSay Defend the flag",
+        "F4=summon Botpack.Redeemer",
+        "F5=adminlogin s3cret",
+        "F6=Jump",
+        // Duplicate lines as real files have them: the first one counts.
+        "G=Say First",
+        "g=adminlogin other",
+        "H=Fire",
+        "H=",
+        "Shift=Walking",
+        "Shift=Duck",
+        "[Other]",
+        "J=Jump",
+        "[Engine.Input]",
+        "J=Say Again",
+    });
+    const KeyboardPicture picture = BuildKeyboardPicture(lines);
+    struct Case
+    {
+        const char* key;
+        BindingKind kind;
+        std::vector<std::string> bindings;
+        bool conflict;
+    };
+    const Case cases[] = {
+        {"F1", BindingKind::Speech, {"Speech 2 0 0   ;Nice catch"}, false},
+        {"F2", BindingKind::Message, {"Say Hello all"}, false},
+        {"F3", BindingKind::Message, {"TeamSay Defend the flag"}, false},
+        {"F4", BindingKind::Summon, {"summon Botpack.Redeemer"}, false},
+        {"F5", BindingKind::AdminLogin, {"adminlogin"}, false},
+        {"F6", BindingKind::Game, {"Jump"}, false},
+        {"G", BindingKind::Message, {"Say First", "adminlogin"}, true},
+        // An empty duplicate binds nothing more.
+        {"H", BindingKind::Game, {"Fire"}, false},
+        // A line of another section is no binding.
+        {"J", BindingKind::Message, {"Say Again"}, false},
+        {"K", BindingKind::None, {}, false},
+        // The shared name bound twice marks both caps that carry it.
+        {"LShift", BindingKind::Game, {"Walking", "Duck"}, true},
+        {"RShift", BindingKind::Game, {"Walking", "Duck"}, true},
+    };
+    for (const Case& c : cases) {
+        const PictureKey key = keyNamed(picture, c.key);
+        EXPECT_EQ(key.kind, c.kind) << c.key;
+        EXPECT_EQ(key.bindings, c.bindings) << c.key;
+        EXPECT_EQ(key.conflict, c.conflict) << c.key;
+    }
+    EXPECT_TRUE(IsTessavoxKind(BindingKind::AdminLogin));
+    EXPECT_FALSE(IsTessavoxKind(BindingKind::Game));
+    EXPECT_FALSE(IsTessavoxKind(BindingKind::None));
+}

@@ -69,7 +69,7 @@ TEST(SettingsTest, EveryKeyIsDeclaredOnceWithAKnownSection)
             same += other->name == key->name;
         EXPECT_EQ(same, 1) << key->name;
     }
-    EXPECT_EQ(std::size(settings::kAll), 26u);
+    EXPECT_EQ(std::size(settings::kAll), 27u);
 }
 
 TEST(SettingsTest, PasswordIsStoredProtectedAndAPlainValueIsTakenAsIs)

@@ -178,6 +178,7 @@ struct FoundBinding
     std::string name; // as written
     std::string value;
     bool shown = false;
+    std::vector<std::string> all; // every non-empty value of the name, passwords hidden
 };
 
 } // namespace
@@ -215,6 +216,31 @@ std::string ShortBindingLabel(std::string_view value)
     return std::string(rest.empty() ? whole : rest);
 }
 
+BindingKind BindingKindOf(std::string_view value)
+{
+    if (text::trimmed(value).empty())
+        return BindingKind::None;
+    switch (MappingKindOf(value)) {
+    case MappingKind::Speech:
+        return BindingKind::Speech;
+    case MappingKind::TeamMessage:
+    case MappingKind::Message:
+        return BindingKind::Message;
+    case MappingKind::Summon:
+        return BindingKind::Summon;
+    case MappingKind::AdminLogin:
+        return BindingKind::AdminLogin;
+    case MappingKind::Generic:
+        break;
+    }
+    return BindingKind::Game;
+}
+
+bool IsTessavoxKind(BindingKind kind)
+{
+    return kind != BindingKind::None && kind != BindingKind::Game;
+}
+
 KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSections& sections,
                                      const gamekeys::ReservedKeys& reserved)
 {
@@ -228,14 +254,22 @@ KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSe
             iniparser::parseLine(line, LineSpan{0, line.size(), line.size()});
         if (!isKeyName(parsed.name))
             continue;
-        if (!byName.emplace(text::upperCase(parsed.name), found.size()).second)
+        const auto [it, first] = byName.emplace(text::upperCase(parsed.name), found.size());
+        const std::string_view whole = text::trimmed(parsed.value);
+        if (!first) {
+            if (!whole.empty())
+                found[it->second].all.push_back(HideAdminLoginPasswords(whole));
             continue;
+        }
         // A binding the sheet leaves out is left off the picture as if the
         // key were free, so a shared name can show in its place.
         std::string value(parsed.value);
         if (!value.empty() && !isShown(value, sections))
             value.clear();
-        found.push_back(FoundBinding{std::string(parsed.name), std::move(value)});
+        FoundBinding binding{std::string(parsed.name), std::move(value), false, {}};
+        if (!whole.empty())
+            binding.all.push_back(HideAdminLoginPasswords(whole));
+        found.push_back(std::move(binding));
     }
     const auto boundBinding = [&](const std::string& name) -> FoundBinding* {
         const auto it = byName.find(text::upperCase(name));
@@ -252,9 +286,15 @@ KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSe
                 key.use = KeyUse::Bound;
                 key.label = ShortBindingLabel(binding->value);
                 key.boundName = binding->name;
+                key.kind = BindingKindOf(binding->value);
+                key.bindings = binding->all;
                 break;
             }
         }
+        key.conflict = std::any_of(cap.names.begin(), cap.names.end(), [&](const std::string& name) {
+            const auto it = byName.find(text::upperCase(name));
+            return it != byName.end() && found[it->second].all.size() > 1;
+        });
         if (isRefused(cap, reserved))
             key.use = KeyUse::Refused;
         picture.width = std::max(picture.width, cap.x + cap.width);

@@ -28,12 +28,31 @@ struct KeyCap
     double x = 0, y = 0, width = 0, height = 0;
 };
 
+// Whose command a bound key carries: the game's own (movement, weapons, any
+// other command) or one of the kinds Tessavox binds from its pages.
+enum class BindingKind
+{
+    None, // free, or a kind the picture leaves out
+    Game,
+    Speech,
+    Message, // Say and TeamSay
+    Summon,
+    AdminLogin
+};
+
 struct PictureKey
 {
     KeyCap cap;
     KeyUse use = KeyUse::Free;
     std::string label;     // short form of the binding, empty when free
     std::string boundName; // the name whose binding the label shows, as written in the file; empty when free
+    BindingKind kind = BindingKind::None;
+    // Every value boundName has in [Engine.Input], trimmed and without
+    // passwords, in file order: the first is the one the game uses.
+    std::vector<std::string> bindings;
+    // Some name of the cap is bound on more than one line: which of them
+    // the game takes is easily not what the player meant.
+    bool conflict = false;
 };
 
 struct KeyboardPicture
@@ -64,7 +83,8 @@ const std::vector<KeyCap>& KeyboardLayout();
 // for the generic section adminlogin and every other command. A binding of
 // a kind that is off counts as no binding at all.
 // A key that the game keeps for itself (any of a cap's names) is drawn as
-// refused, whatever it is bound to.
+// refused, whatever it is bound to. A name with a value on more than one
+// key line marks its cap as a conflict, whichever kinds are shown.
 KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSections& sections = {},
                                      const gamekeys::ReservedKeys& reserved = {});
 
@@ -76,3 +96,8 @@ KeyboardPicture BuildKeyboardPicture(const StringList& lines, const CheatSheetSe
 // - "Summon <target>": the target ("Botpack.Redeemer");
 // - anything else, or one of the above without its text: the value, trimmed.
 std::string ShortBindingLabel(std::string_view value);
+
+// The kind of a binding's value; None for an empty value.
+BindingKind BindingKindOf(std::string_view value);
+// Whether the kind is one that Tessavox's own pages bind and clear.
+bool IsTessavoxKind(BindingKind kind);

@@ -50,6 +50,7 @@ inline constexpr SettingKey showhints                         {kProgramSection, 
 inline constexpr SettingKey SyncCTFCommands                   {kProgramSection, "SyncCTFCommands",                   SettingType::Boolean,       "1"};
 inline constexpr SettingKey SyncCustomMessageCommands         {kProgramSection, "SyncCustomMessageCommands",         SettingType::Boolean,       "0"};
 inline constexpr SettingKey ShowCustomMessagePage             {kProgramSection, "ShowCustomMessagePage",             SettingType::Boolean,       "1"};
+inline constexpr SettingKey ShowKeyboardPage                  {kProgramSection, "ShowKeyboardPage",                  SettingType::Boolean,       "1"};
 inline constexpr SettingKey AllowPrintOfSpeechBindings        {kProgramSection, "AllowPrintOfSpeechBindings",        SettingType::Boolean,       "1"};
 inline constexpr SettingKey AllowPrintOfSummonBindings        {kProgramSection, "AllowPrintOfSummonBindings",        SettingType::Boolean,       "1"};
 inline constexpr SettingKey AllowPrintOfCustomMessageBindings {kProgramSection, "AllowPrintOfCustomMessageBindings", SettingType::Boolean,       "1"};
@@ -80,6 +81,7 @@ inline constexpr const SettingKey* kAll[] = {
     &SyncCTFCommands,
     &SyncCustomMessageCommands,
     &ShowCustomMessagePage,
+    &ShowKeyboardPage,
     &AllowPrintOfSpeechBindings,
     &AllowPrintOfSummonBindings,
     &AllowPrintOfCustomMessageBindings,

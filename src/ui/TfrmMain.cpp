@@ -325,6 +325,7 @@ void TfrmMain::buildWindow()
     tsTaunts = pcMain->widget(3);
     tsMisc = pcMain->widget(4);
     tsUTMessage = pcMain->widget(5);
+    addKeyboardPage();
     {
         // The text wraps beside its button where the page is narrow; the
         // strip grows to hold it.
@@ -463,6 +464,8 @@ void TfrmMain::buildWindow()
         QWidget* page = pcMain->widget(index);
         if (page == tsViewINIFile)
             guarded([this] { tsViewINIFileShow(); });
+        if (page == tsKeyboard)
+            guarded([this] { RefreshKeyboardPage(); });
         const QWidget* speechPages[] = {tsAcknowledge, tsFriendlyFire, tsOrders, tsTaunts, tsMisc};
         for (int group = 0; group < 5; ++group) {
             if (page == speechPages[group])
@@ -538,6 +541,8 @@ void TfrmMain::buildMenus()
     menuView->addSeparator();
     menuShowCustomMessagesPage =
         action(menuView, "menuShowCustomMessagesPage", QStringLiteral("Show &Custom Messages Page"), true);
+    menuShowKeyboardPage =
+        action(menuView, "menuShowKeyboardPage", QStringLiteral("Show &Keyboard Page"), true);
 
     menuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     menuOptions->setObjectName(QStringLiteral("menuOptions"));
@@ -607,6 +612,7 @@ void TfrmMain::buildMenus()
     onTriggered(miAutoConnectIP, &TfrmMain::miAutoConnectIPClick);
     onTriggered(menuSyncCTFCommands, &TfrmMain::menuSyncCTFCommandsClick);
     onTriggered(menuShowCustomMessagesPage, &TfrmMain::menuShowCustomMessagesPageClick);
+    onTriggered(menuShowKeyboardPage, &TfrmMain::menuShowKeyboardPageClick);
     onTriggered(menuSyncMessageCommands, &TfrmMain::menuSyncMessageCommandsClick);
     onTriggered(menuAdminLoginWizard, &TfrmMain::menuAdminLoginWizardClick);
 }
@@ -778,6 +784,7 @@ void TfrmMain::ReadSettings()
     menuSyncMessageCommands->setChecked(m_settings->readBool(settings::SyncCustomMessageCommands));
     menuShowCustomMessagesPage->setChecked(m_settings->readBool(settings::ShowCustomMessagePage));
     setPageVisible(tsUTMessage, menuShowCustomMessagesPage->isChecked());
+    restoreKeyboardPage();
     miAllowSpeechBindingsToPrint->setChecked(m_settings->readBool(settings::AllowPrintOfSpeechBindings));
     miAllowSummonBindingsToPrint->setChecked(m_settings->readBool(settings::AllowPrintOfSummonBindings));
     miAllowCustomMessageBindingsToPrint->setChecked(

@@ -44,6 +44,8 @@ class TBinderPanel;
 class TMessagePanel;
 class TPhrasePanel;
 class TVoicePackClass;
+class KeyboardPage;
+struct PictureKey;
 
 namespace platform {
 class DataProtection;
@@ -171,6 +173,10 @@ public:
     std::string MessageBindingsText();
     std::string SummonBindingsText();
 
+    // The Keyboard page: built when first shown, and drawn again from the
+    // working copy whenever it changed while the page shows.
+    void RefreshKeyboardPage();
+
     // Makes a page the active one; the Loading page covers the tabs.
     void setActivePage(QWidget* page);
     QWidget* activePage() const;
@@ -254,6 +260,19 @@ private:
     void btnAddNewUTMessageClick();
     void menuShowCustomMessagesPageClick();
     void menuSyncMessageCommandsClick();
+    void menuShowKeyboardPageClick();
+    void addKeyboardPage();
+    void restoreKeyboardPage();
+    void ensureKeyboardPageBuilt();
+    // The working copy changed: the page draws it anew when it shows.
+    void keyboardPageChanged();
+    // A key of the Keyboard page clicked or entered: a binding of one of
+    // Tessavox's kinds goes through the clear flow of the panel that shows
+    // it; any other key says what it does.
+    void keyboardKeyActivated(const PictureKey& key);
+    // The admin login's clear: the binding goes from the working copy and
+    // the current voice map file, as the wizard wrote it to both.
+    void clearAdminLogin(const std::string& key);
     QWidget* buildSummonToolbar(QWidget* parent);
     // The BOT Players warning and the Summon page's handlers, once its sub-tabs exist.
     void finishSummonPage();
@@ -375,6 +394,8 @@ private:
     // update button compares the file on disk with, and the merge's base.
     std::string m_userIniAsLoaded;
     QString m_cheatSheetFolder;
+    // The Keyboard page's picture no longer shows the working copy.
+    bool m_keyboardStale = true;
 
 public:
     // Widgets, named as in the window's design.
@@ -391,7 +412,8 @@ public:
     QLabel* pnlLoadingMessage = nullptr;
     QWidget *tsAcknowledge = nullptr, *tsFriendlyFire = nullptr, *tsOrders = nullptr, *tsTaunts = nullptr,
             *tsMisc = nullptr, *tsUTMessage = nullptr, *tsSummon = nullptr, *tsViewINIFile = nullptr,
-            *tsReadme = nullptr, *tsFAQs = nullptr;
+            *tsReadme = nullptr, *tsFAQs = nullptr, *tsKeyboard = nullptr;
+    KeyboardPage* keyboardView = nullptr;
     QScrollArea *sbAcknowledge = nullptr, *sbFriendlyFire = nullptr, *sbOrders = nullptr, *sbTaunts = nullptr,
                 *sbMisc = nullptr, *sbMessages = nullptr, *sbHostileCreatures = nullptr,
                 *sbNonHostileCreatures = nullptr, *sbBOTPlayers = nullptr, *sbWeapons = nullptr,
@@ -417,5 +439,6 @@ public:
             *menuShowCustomMessagesPage = nullptr, *menuAllowBossSkinUT = nullptr,
             *menuAutoWeaponSwitching = nullptr, *menuSyncCTFCommands = nullptr,
             *menuSyncMessageCommands = nullptr, *menuAdminLoginWizard = nullptr, *miAutoConnectIP = nullptr,
-            *menuAbout = nullptr, *menuShowReadMe = nullptr, *menuShowFAQs = nullptr;
+            *menuAbout = nullptr, *menuShowReadMe = nullptr, *menuShowFAQs = nullptr,
+            *menuShowKeyboardPage = nullptr;
 };

@@ -22,11 +22,12 @@ const QString kAllSwitchesOff = QStringLiteral(
 
 // The keyboard picture of the bindings the sheet shows, or none when its
 // switch is off.
-std::optional<KeyboardPicture> pictureFor(const StringList& lines, const CheatSheetSections& sections)
+std::optional<KeyboardPicture> pictureFor(const StringList& lines, const CheatSheetSections& sections,
+                                          const gamekeys::ReservedKeys& reserved)
 {
     if (!sections.keyboardPicture)
         return std::nullopt;
-    return BuildKeyboardPicture(lines, sections);
+    return BuildKeyboardPicture(lines, sections, reserved);
 }
 
 const KeyboardPicture* orNull(const std::optional<KeyboardPicture>& picture)
@@ -108,7 +109,8 @@ void TfrmMain::menuPrintClick()
             m_printerSource ? m_printerSource() : systemDefaultPrinter();
         if (!printer)
             throw Error(noPrinterText());
-        const std::optional<KeyboardPicture> picture = pictureFor(m_workingCopy.lines(), printSections());
+        const std::optional<KeyboardPicture> picture =
+            pictureFor(m_workingCopy.lines(), printSections(), reservedKeys());
         printCheatSheetJob(*printer, sheet, font(), orNull(picture));
     });
 }
@@ -138,7 +140,8 @@ void TfrmMain::menuSaveCheatSheetAsPdfClick()
     m_cheatSheetFolder = QFileInfo(target).absolutePath();
 
     runCheatSheetJob(QStringLiteral("Saving PDF..."), [this, &target](const std::vector<std::string>& sheet) {
-        const std::optional<KeyboardPicture> picture = pictureFor(m_workingCopy.lines(), printSections());
+        const std::optional<KeyboardPicture> picture =
+            pictureFor(m_workingCopy.lines(), printSections(), reservedKeys());
         saveCheatSheetPdf(localPath(target), sheet, font(), orNull(picture));
     });
 }

@@ -173,6 +173,7 @@ void TfrmMain::CloseUserConfiguration()
     m_workingCopy.lines().clear();
     memoUserINI->clear();
     setPageVisible(tsViewINIFile, false);
+    keyboardPageChanged();
 }
 
 void TfrmMain::SetModified(bool value)
@@ -186,6 +187,8 @@ void TfrmMain::SetModified(bool value)
                      value ? QColor(Qt::red) : this->palette().color(QPalette::ButtonText));
     btnSaveChanges->setPalette(palette);
     UpdateSaveButton(); // enables the button from the flag and the launch option
+    // Every edit, switch, load and write-back ends here.
+    keyboardPageChanged();
 
     pumpEvents();
 }

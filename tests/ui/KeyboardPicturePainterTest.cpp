@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(KeyboardPicturePainterTest, FillsTheWidthOrTheHeightOfAnyAreaAtTheTop)
         inStrip = paintKeyboardPicture(painter, strip, picture, QApplication::font());
     }
     if (const QByteArray out = qgetenv("TESSAVOX_KEYBOARD_PICTURE_PNG"); !out.isEmpty())
-        image.copy(page.toRect()).save(QString::fromLocal8Bit(out));
+        image.save(QString::fromLocal8Bit(out));
 
     EXPECT_DOUBLE_EQ(onPage.top(), page.top());
     EXPECT_DOUBLE_EQ(onPage.width(), page.width());
@@ -66,7 +67,9 @@ TEST(KeyboardPicturePainterTest, FillsTheWidthOrTheHeightOfAnyAreaAtTheTop)
     EXPECT_DOUBLE_EQ(inStrip.top(), strip.top());
     EXPECT_DOUBLE_EQ(inStrip.height(), strip.height());
     EXPECT_DOUBLE_EQ(inStrip.center().x(), strip.center().x());
-    EXPECT_NEAR(inStrip.width() / inStrip.height(), onPage.width() / onPage.height(), 1e-9);
+    // The notes of shortened labels below the drawing depend on what fits at
+    // each size: only the strip's width follows from its height.
+    EXPECT_LT(inStrip.width(), strip.width());
     EXPECT_TRUE(page.contains(onPage));
     EXPECT_TRUE(strip.contains(inStrip));
 
@@ -120,7 +123,8 @@ TEST(KeyboardPicturePainterTest, PdfHoldsTheLabelsAndNoPassword)
     ASSERT_TRUE(process.waitForFinished(30000));
     ASSERT_EQ(process.exitCode(), 0);
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    for (const char* shown : {"Jump", "Incoming", "Bye", "game only", "adminlogin", "F20 = Extra",
+    // "game only" does not fit a standard key at 6 points: the refused Esc says "game".
+    for (const char* shown : {"Jump", "Incoming", "Bye", "\ngame\n", "adminlogin", "F20 = Extra",
                               "Joy3 = AdminLogin | Say hi", "Refused by the game"})
         EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << " in:\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("Joy38 = Fire")));
@@ -128,4 +132,64 @@ TEST(KeyboardPicturePainterTest, PdfHoldsTheLabelsAndNoPassword)
     EXPECT_TRUE(text.contains(QLatin1String("... and 11 more")));
     EXPECT_FALSE(text.contains(QLatin1String("s3cretpw")));
     EXPECT_FALSE(text.contains(QLatin1String("joypass")));
+}
+
+// On paper no text of the picture is below 6 points; a number is never
+// broken across lines, and a label too long for its key is shortened with
+// its whole text in a numbered note below the drawing.
+TEST(KeyboardPicturePainterTest, PrintedTextIsLegibleAndLongLabelsGetNotes)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // The game's file with three of its free keys bound.
+    StringList lines;
+    lines.LoadFromFile(sampleUserIniPath());
+    for (size_t i = 0; i < lines.count(); ++i) {
+        if (lines[i] == "Up=")
+            lines[i] = "Up=Axis aBaseY Speed=+300.0";
+        else if (lines[i] == "F7=")
+            lines[i] = "F7=Say Everybody regroup at the base and wait for me there";
+        else if (lines[i] == "F8=") {
+            lines[i] = "F8=Speech 0 1 0   ;Roger that";
+            lines.insert(++i, "F8=Jump");
+        }
+    }
+    const KeyboardPicture picture = BuildKeyboardPicture(lines);
+
+    TempDir dir;
+    const QString path = qPath(dir.file("picture.pdf"));
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        QPainter painter(&writer);
+        paintKeyboardPicture(painter, QRectF(0, 0, writer.width(), writer.height()), picture,
+                             QApplication::font());
+    }
+    const auto run = [&](const QStringList& arguments) {
+        QProcess process;
+        process.start(pdftotext, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString text = run({path, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QLatin1String("Speed=+300.0"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("] F7: Everybody regroup at the base and wait for me there")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("Bound on more than one line")));
+
+    // Each word's box is as high as its font's ascent and descent, a little
+    // more than its size.
+    const QString boxes = run({QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                                                 "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    int words = 0;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++words;
+        EXPECT_GE(m.captured(2).toDouble() - m.captured(1).toDouble(), 6.0) << m.captured(3).toStdString();
+    }
+    EXPECT_GT(words, 100);
 }

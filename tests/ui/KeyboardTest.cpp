@@ -224,6 +224,7 @@ TEST_F(KeyboardTest, EveryViewOptionsAndToolsEntryIsChosenByItsLetter)
         {Qt::Key_V, window->menuView, Qt::Key_O, window->menuOnlyShowKeyMappings, {}},
         {Qt::Key_V, window->menuView, Qt::Key_E, window->menuShowEntireINIFile, {}},
         {Qt::Key_V, window->menuView, Qt::Key_C, window->menuShowCustomMessagesPage, {}},
+        {Qt::Key_V, window->menuView, Qt::Key_K, window->menuShowKeyboardPage, {}},
         {Qt::Key_O, window->menuOptions, Qt::Key_B, window->menuAllowBossSkinUT, {}},
         {Qt::Key_O, window->menuOptions, Qt::Key_W, window->menuAutoWeaponSwitching, {}},
         {Qt::Key_O, window->menuOptions, Qt::Key_T, window->menuSyncCTFCommands,
@@ -251,6 +252,7 @@ TEST_F(KeyboardTest, EveryViewOptionsAndToolsEntryIsChosenByItsLetter)
     // What the entries did, as their clicks do.
     EXPECT_TRUE(window->isPageVisible(window->tsViewINIFile));
     EXPECT_FALSE(window->isPageVisible(window->tsUTMessage));
+    EXPECT_FALSE(window->isPageVisible(window->tsKeyboard));
 }
 
 // A caption set while the program runs keeps its letter, and a key name or

@@ -341,9 +341,10 @@ TEST_F(StartupTest, HiddenPagesHaveNoTabAndEveryShownTabCanBeReached)
     }
     startWithSample();
     ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowReadMe));
+    // The Keyboard page is shown by default.
     const QList<QWidget*> shown = {window->tsAcknowledge, window->tsFriendlyFire, window->tsOrders,
-                                   window->tsTaunts,      window->tsMisc,         window->tsSummon,
-                                   window->tsViewINIFile, window->tsReadme};
+                                   window->tsTaunts,      window->tsMisc,         window->tsKeyboard,
+                                   window->tsSummon,      window->tsViewINIFile,  window->tsReadme};
     QTabWidget* tabs = window->pcMain;
     ASSERT_EQ(tabs->count(), shown.size());
     for (int i = 0; i < tabs->count(); ++i)
