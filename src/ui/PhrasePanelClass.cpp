@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -182,6 +183,16 @@ BindingFiles TBinderPanel::bindingFiles() const
     return {*WorkingCopyIni, *VoiceMapIni};
 }
 
+void TBinderPanel::bindValue(const std::string& value)
+{
+    if (m_mappingToMove) {
+        const std::string mapping = *std::exchange(m_mappingToMove, std::nullopt);
+        bindingFiles().BindMoving(BoundKey, value, mapping);
+    } else {
+        bindingFiles().Bind(BoundKey, value);
+    }
+}
+
 std::optional<TBinderPanel::KeyToBind> TBinderPanel::captureKeyToBind()
 {
     const std::optional<QString> captured = MainWindow->dialogs().captureKey(bindingName());
@@ -199,10 +210,19 @@ void TBinderPanel::onBtnKeypress()
     const std::optional<KeyToBind> toBind = captureKeyToBind();
     if (!toBind)
         return;
-    // A command is bound to one key at most: the key this panel had goes too.
-    bindingFiles().RemoveMapping(toBind->key, Mapping);
+    // A command is bound to one key at most: the key this panel had goes
+    // too, in the write of the new binding.
     SetKey(toBind->key);
+    m_mappingToMove = Mapping;
+    struct Done
+    {
+        std::optional<std::string>& mapping;
+        ~Done() { mapping.reset(); }
+    } done{m_mappingToMove};
     WriteBinding();
+    // A panel that wrote nothing still leaves the command on one key.
+    if (m_mappingToMove)
+        bindingFiles().RemoveMapping(toBind->key, *m_mappingToMove);
     if (!toBind->previousUse.empty())
         MainWindow->RefreshAfterKeyTaken();
 }
@@ -311,7 +331,7 @@ void TPhrasePanel::writeSpeechBinding(const std::string& value)
     // Nothing is written that the scans of the files could not read back:
     // such a value would stop every later voice pack switch.
     DecodeSpeechIndicators(value);
-    bindingFiles().Bind(BoundKey, value);
+    bindValue(value);
     if (IsCTFBinding(GroupIndicator, PhraseIndicator))
         MainWindow->PropagateCTFBinding(BoundKey, value);
     MainWindow->SetModified(true);

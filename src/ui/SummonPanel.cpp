@@ -45,7 +45,7 @@ void TSummonPanel::WriteBinding()
 {
     if (BoundKey.empty())
         return;
-    bindingFiles().Bind(BoundKey, Mapping);
+    bindValue(Mapping);
     // Bindings put back while the window starts are not edits of the player.
     if (!MainWindow->isLoading())
         MainWindow->SetModified(true);
