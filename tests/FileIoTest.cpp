@@ -3,6 +3,7 @@
 #include "TempDir.h"
 #include "config/Error.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #ifdef _WIN32
 #include <windows.h>
@@ -92,3 +93,92 @@ TEST(FileIoTest, FilesInAnAccentedFolderAreWrittenReplacedAndRead)
         EXPECT_EQ(namesIn(folder), (std::vector<std::string>{names.spass + ".ini", "User.ini"}));
     }
 }
+
+// A step that holds its files reads each once and writes each once, with its
+// last content; everything else goes to the disk as without a hold.
+TEST(FileHoldTest, AStepReadsAndWritesEachHeldFileOnce)
+{
+    TempDir dir;
+    const std::string held = dir.file("tempUser.ini");
+    const std::string other = dir.file("User.ini");
+    const std::string created = dir.file("new.MAP");
+    writeBytes(held, "first\r\n");
+    writeBytes(other, "player\r\n");
+    {
+        fileio::FileHold hold([&](const std::string& path) { return path != other; });
+        std::string read;
+        ASSERT_TRUE(fileio::readFile(held, read));
+        // Changed behind the step's back: the step keeps seeing what it read.
+        writeBytes(held, "changed elsewhere\r\n");
+        ASSERT_TRUE(fileio::readFile(held, read));
+        EXPECT_EQ(read, "first\r\n");
+        fileio::replaceFile(held, "second\r\n", "Unable to write to " + held);
+        fileio::replaceFile(held, std::vector<std::string_view>{"th", "ird\r\n"},
+                            "Unable to write to " + held);
+        ASSERT_TRUE(fileio::readFile(held, read));
+        EXPECT_EQ(read, "third\r\n");
+        EXPECT_EQ(readBytes(held), "changed elsewhere\r\n") << "written before the step ended";
+
+        // Not picked, or not read in the step: written at once.
+        fileio::replaceFile(other, "game\r\n", "Unable to write to " + other);
+        EXPECT_EQ(readBytes(other), "game\r\n");
+        fileio::replaceFile(created, "made\r\n", "Unable to write to " + created);
+        EXPECT_EQ(readBytes(created), "made\r\n");
+        EXPECT_FALSE(fileio::readFile(dir.file("missing.MAP"), read));
+
+        // A hold opened inside joins this one: its commit writes nothing.
+        fileio::FileHold inner([](const std::string&) { return true; });
+        fileio::replaceFile(held, "fourth\r\n", "Unable to write to " + held);
+        inner.commit();
+        EXPECT_EQ(readBytes(held), "changed elsewhere\r\n");
+        hold.commit();
+    }
+    EXPECT_EQ(readBytes(held), "fourth\r\n");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"User.ini", "new.MAP", "tempUser.ini"}));
+
+    // A hold that is not committed writes nothing; after it, reads and
+    // writes go to the disk again.
+    {
+        fileio::FileHold hold([](const std::string&) { return true; });
+        std::string read;
+        ASSERT_TRUE(fileio::readFile(held, read));
+        fileio::replaceFile(held, "dropped\r\n", "Unable to write to " + held);
+    }
+    EXPECT_EQ(readBytes(held), "fourth\r\n");
+    fileio::replaceFile(held, "fifth\r\n", "Unable to write to " + held);
+    EXPECT_EQ(readBytes(held), "fifth\r\n");
+}
+
+#ifndef _WIN32
+// A file that may not be written is refused where the step writes it, not
+// when the step ends; a file that cannot be written at the end is reported
+// after the others were written.
+TEST(FileHoldTest, WritesAreRefusedWhereTheStepMakesThem)
+{
+    TempDir dir;
+    const std::string readOnly = dir.file("readonly.MAP");
+    const std::string fine = dir.file("fine.MAP");
+    const std::string vanishing = dir.file("gone/tempUser.ini");
+    writeBytes(readOnly, "kept\r\n");
+    writeBytes(fine, "old\r\n");
+    makeFolders(dir.file("gone"));
+    writeBytes(vanishing, "old\r\n");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    fileio::FileHold hold([](const std::string&) { return true; });
+    std::string read;
+    for (const std::string& path : {readOnly, vanishing, fine})
+        ASSERT_TRUE(fileio::readFile(path, read));
+    EXPECT_THROW(fileio::replaceFile(readOnly, "new\r\n", "Unable to write to " + readOnly), Error);
+    fileio::replaceFile(vanishing, "new\r\n", "Unable to write to " + vanishing);
+    fileio::replaceFile(fine, "new\r\n", "Unable to write to " + fine);
+    std::filesystem::remove_all(dir.file("gone"));
+    try {
+        hold.commit();
+        ADD_FAILURE() << "a file whose folder is gone was written";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + vanishing);
+    }
+    EXPECT_EQ(readBytes(readOnly), "kept\r\n");
+    EXPECT_EQ(readBytes(fine), "new\r\n");
+}
+#endif

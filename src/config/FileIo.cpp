@@ -4,8 +4,10 @@
 #include "config/Text.h"
 #include "platform/PathConversion.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
@@ -32,6 +34,9 @@ using platform::toPath;
 namespace fileio {
 
 namespace {
+
+// readFile as it is without a hold.
+bool readFromDisk(const std::string& path, std::string& out);
 
 struct FileCloser
 {
@@ -222,7 +227,7 @@ void writeInPlace(const fs::path& target, const std::vector<std::string_view>& p
 {
     std::string old;
     const std::string targetPath = fromPath(target);
-    if (!readFile(targetPath, old))
+    if (!readFromDisk(targetPath, old))
         throw Error(errorText);
     size_t size = 0;
     for (std::string_view piece : pieces)
@@ -305,7 +310,90 @@ void replaceWith(const std::string& path, const std::vector<std::string_view>& p
         syncFolder(target.parent_path());
 }
 
+// What a hold keeps of one file.
+struct HeldFile
+{
+    std::string path;
+    std::string content;
+    // 0 while unchanged, else the place of its first change in the step.
+    size_t changeOrder = 0;
+    std::string errorText;
+    Access access = Access::Default;
+    Durability durability = Durability::Fast;
+};
+
+struct HoldState
+{
+    FileHold::Selector holds;
+    std::map<std::string, HeldFile> files;
+    size_t changes = 0;
+};
+
+HoldState* g_hold = nullptr;
+
+// One file, one key, however the step spelt the path; letter case counts
+// only where the system's names keep it.
+std::string holdKey(const std::string& path)
+{
+    std::string key = fromPath(toPath(path).lexically_normal());
+#ifdef _WIN32
+    key = text::upperCase(key);
+#endif
+    return key;
+}
+
+HeldFile* heldFile(const std::string& path)
+{
+    if (!g_hold || !g_hold->holds(path))
+        return nullptr;
+    const auto found = g_hold->files.find(holdKey(path));
+    return found == g_hold->files.end() ? nullptr : &found->second;
+}
+
 } // namespace
+
+FileHold::FileHold(Selector holds)
+{
+    if (g_hold)
+        return;
+    g_hold = new HoldState{std::move(holds), {}, 0};
+    m_owner = true;
+}
+
+FileHold::~FileHold()
+{
+    if (m_owner && g_hold) {
+        delete g_hold;
+        g_hold = nullptr;
+    }
+}
+
+void FileHold::commit()
+{
+    if (!m_owner || !g_hold)
+        return;
+    const std::unique_ptr<HoldState> state(g_hold);
+    g_hold = nullptr;
+    std::vector<HeldFile*> changed;
+    for (auto& entry : state->files) {
+        if (entry.second.changeOrder > 0)
+            changed.push_back(&entry.second);
+    }
+    std::sort(changed.begin(), changed.end(),
+              [](const HeldFile* a, const HeldFile* b) { return a->changeOrder < b->changeOrder; });
+    std::optional<Error> firstError;
+    for (HeldFile* file : changed) {
+        try {
+            replaceWith(file->path, {file->content}, file->errorText, Permissions{file->access, std::nullopt},
+                        file->durability);
+        } catch (const Error& e) {
+            if (!firstError)
+                firstError = e;
+        }
+    }
+    if (firstError)
+        throw *firstError;
+}
 
 bool fileExists(const std::string& path)
 {
@@ -335,6 +423,24 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, const
 }
 
 bool readFile(const std::string& path, std::string& out)
+{
+    if (!g_hold || !g_hold->holds(path))
+        return readFromDisk(path, out);
+    if (const HeldFile* held = heldFile(path)) {
+        out = held->content;
+        return true;
+    }
+    if (!readFromDisk(path, out))
+        return false;
+    HeldFile& held = g_hold->files[holdKey(path)];
+    held.path = path;
+    held.content = out;
+    return true;
+}
+
+namespace {
+
+bool readFromDisk(const std::string& path, std::string& out)
 {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
@@ -368,6 +474,8 @@ bool readFile(const std::string& path, std::string& out)
     return !std::ferror(file.get());
 }
 
+} // namespace
+
 void replaceFile(const std::string& path, std::string_view data, const std::string& errorText, Access access,
                  Durability durability)
 {
@@ -377,6 +485,21 @@ void replaceFile(const std::string& path, std::string_view data, const std::stri
 void replaceFile(const std::string& path, const std::vector<std::string_view>& pieces,
                  const std::string& errorText, Access access, Durability durability)
 {
+    if (HeldFile* held = heldFile(path)) {
+        // Refused where the step writes, as the write itself would refuse it.
+        const auto [target, status] = resolvedTarget(path);
+        if (fs::exists(status) && (!fs::is_regular_file(status) || !isWritable(target, status.permissions())))
+            throw Error(errorText);
+        held->content.clear();
+        for (std::string_view piece : pieces)
+            held->content += piece;
+        if (held->changeOrder == 0)
+            held->changeOrder = ++g_hold->changes;
+        held->errorText = errorText;
+        held->access = access;
+        held->durability = durability;
+        return;
+    }
     replaceWith(path, pieces, errorText, Permissions{access, std::nullopt}, durability);
 }
 

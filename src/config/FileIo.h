@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,5 +78,34 @@ void replaceFile(const std::string& path, const std::vector<std::string_view>& p
 // file takes its folder's access list, as the original did.
 void replaceFileLike(const std::string& model, const std::string& path, std::string_view data,
                      const std::string& errorText, Durability durability = Durability::Fast);
+
+// Holds in memory, for one step of the program (one action of the player),
+// the files that `holds` picks once the step has read them: a later read of
+// such a file gives the content held, and replacing it replaces the held
+// content only, after the checks replaceFile makes first (so a read-only or
+// vanished file is refused where the step wrote it). commit() then writes
+// each changed file once, with its last content, access and durability, in
+// the order the files were first changed. A file the step had not read yet
+// is written at once, as without a hold, and so is every file that `holds`
+// does not pick. While a hold is open, a new one joins it: only the
+// outermost holds and commits. One thread only.
+class FileHold
+{
+public:
+    using Selector = std::function<bool(const std::string& path)>;
+
+    explicit FileHold(Selector holds);
+    // What was not committed is dropped.
+    ~FileHold();
+    FileHold(const FileHold&) = delete;
+    FileHold& operator=(const FileHold&) = delete;
+
+    // Ends the hold and writes every changed file. Each is tried; the error
+    // of the first that failed is raised after the others were written.
+    void commit();
+
+private:
+    bool m_owner = false;
+};
 
 } // namespace fileio

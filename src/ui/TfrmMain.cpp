@@ -1,6 +1,8 @@
 #include "ui/TfrmMain.h"
 
+#include "config/FileIo.h"
 #include "config/IniSyntax.h"
+#include "config/Text.h"
 #include "platform/Paths.h"
 #include "ui/DesignFont.h"
 #include "ui/InfoBand.h"
@@ -161,11 +163,37 @@ bool TfrmMain::ControlFileDialogsAdapter::confirm(const std::string& text)
 
 void TfrmMain::guarded(const std::function<void()>& action)
 {
+    // Each of the program's own files is read once and written once in a
+    // step, however many of its parts touch the file; what the step changed
+    // before an error is written all the same.
+    fileio::FileHold hold([this](const std::string& path) { return isHeldDuringStep(path, false); });
     try {
         action();
     } catch (const std::exception& e) {
         m_dialogs.showMessage(Dialogs::MessageKind::Error, q(e.what()));
     }
+    try {
+        hold.commit();
+    } catch (const std::exception& e) {
+        m_dialogs.showMessage(Dialogs::MessageKind::Error, q(e.what()));
+    }
+}
+
+bool TfrmMain::isHeldDuringStep(const std::string& path, bool startingUp) const
+{
+    // Start-up writes nothing of the player's that must be on disk before it
+    // ends: it reads each file once (User.ini, the control files, the
+    // settings) and writes each once.
+    if (startingUp)
+        return true;
+    if (path.size() <= m_programDirectory.size() ||
+        path.compare(0, m_programDirectory.size(), m_programDirectory) != 0)
+        return false;
+    const std::string_view name = std::string_view(path).substr(m_programDirectory.size());
+    if (name.find_first_of("/\\") != std::string_view::npos)
+        return false;
+    return name == "tempUser.ini" ||
+           (name.size() > 4 && text::equalsIgnoreCase(name.substr(name.size() - 4), ".MAP"));
 }
 
 void TfrmMain::pumpEvents()
@@ -657,6 +685,15 @@ QWidget* TfrmMain::activePage() const
 
 void TfrmMain::FormCreate()
 {
+    // Start-up is one step: its settings writes (the last-run date, a first
+    // start's choice of file) and the working copy's go to disk once each.
+    fileio::FileHold hold([this](const std::string& path) { return isHeldDuringStep(path, true); });
+    formCreateSteps();
+    guarded([&hold] { hold.commit(); });
+}
+
+void TfrmMain::formCreateSteps()
+{
     m_workingCopy.setLoading(true);
     m_workingCopy.setModifiedFlag(false);
     m_messageCounter = 0;
@@ -699,11 +736,14 @@ void TfrmMain::showEvent(QShowEvent* event)
         // stored bounds could not be read), and again once it is framed.
         fitToScreen();
         fitWhenFramed(kFrameWaits);
+        // The first show is one step for the files, as start-up is.
+        fileio::FileHold hold([this](const std::string& path) { return isHeldDuringStep(path, true); });
         guarded([this] { FormShow(); });
         // Start-up ends here even when one of its steps failed: from now on
         // edits count and the line list follows the working copy.
         m_workingCopy.setLoading(false);
         guarded([this] { ReloadLines(); });
+        guarded([&hold] { hold.commit(); });
         // The icon can wait until the window is up.
         QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(programWindowIcon()); });
     }

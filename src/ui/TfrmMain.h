@@ -224,6 +224,7 @@ private:
                                const char* scrollName);
 
     void FormCreate();
+    void formCreateSteps();
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
@@ -333,6 +334,10 @@ private:
     void orderPanelFocus(QWidget* after, const QWidget* content);
     bool scrollByWheel(QScrollArea* box, QWheelEvent* wheel);
     void pumpEvents();
+    // The files one step holds in memory until it ends (fileio::FileHold):
+    // for an action of the player the working copy and the voice map files,
+    // at start-up every file.
+    bool isHeldDuringStep(const std::string& path, bool startingUp) const;
     void showWarning(const QString& text);
     // Says in the status bar, for a few seconds, what an action did.
     void showStatus(const QString& text);
