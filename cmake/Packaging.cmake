@@ -70,4 +70,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The runtime packages of the libraries the program links, as dpkg-shlibdeps
 # finds them (Qt 6 Widgets and PrintSupport, libsodium and what they need).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libcups is loaded only when the player prints, so dpkg-shlibdeps does not
+# see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2")
 include(CPack)

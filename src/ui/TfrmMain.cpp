@@ -410,28 +410,20 @@ void TfrmMain::buildWindow()
     }
     m_mainPages->addPage(tsSummon, QStringLiteral("Summon"));
 
-    auto addTextPage = [this](const char* pageName, const QString& caption, const char* memoName,
-                              int pixelSize) {
+    // The text pages are hidden at first; their views are made when they are
+    // first shown or filled (ensureTextPageBuilt).
+    auto addTextPage = [this](const char* pageName, const QString& caption) {
         auto* page = new QWidget;
         page->setObjectName(QLatin1String(pageName));
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* memo = new QPlainTextEdit(page);
-        memo->setObjectName(QLatin1String(memoName));
-        memo->setReadOnly(true);
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        if (pixelSize > 0)
-            memo->setFont(designFont(memo->font(), pixelSize));
-        layout->addWidget(memo);
         m_mainPages->addPage(page, caption);
         m_mainPages->setPageVisible(page, false);
-        return std::pair{page, memo};
+        return page;
     };
-    std::tie(tsViewINIFile, memoUserINI) =
-        addTextPage("tsViewINIFile", QStringLiteral("View INI File"), "memoUserINI", 0);
-    memoUserINI->setTabChangesFocus(false);
-    std::tie(tsReadme, memoReadme) = addTextPage("tsReadme", QStringLiteral("Read Me"), "memoReadme", 16);
-    std::tie(tsFAQs, memoFAQs) = addTextPage("tsFAQs", QStringLiteral("FAQs"), "memoFAQs", 16);
+    tsViewINIFile = addTextPage("tsViewINIFile", QStringLiteral("View INI File"));
+    tsReadme = addTextPage("tsReadme", QStringLiteral("Read Me"));
+    tsFAQs = addTextPage("tsFAQs", QStringLiteral("FAQs"));
 
     m_pageStack->addWidget(pcMain);
     m_pageStack->addWidget(tsLoadingConfiguration);
@@ -490,6 +482,7 @@ void TfrmMain::buildWindow()
             [this] { guarded([this] { ckbAutoConnectToServerClick(); }); });
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
         QWidget* page = pcMain->widget(index);
+        ensureTextPageBuilt(page);
         if (page == tsViewINIFile)
             guarded([this] { tsViewINIFileShow(); });
         if (page == tsKeyboard)
@@ -744,7 +737,15 @@ void TfrmMain::showEvent(QShowEvent* event)
         m_workingCopy.setLoading(false);
         guarded([this] { ReloadLines(); });
         guarded([&hold] { hold.commit(); });
-        // The icon can wait until the window is up.
+    }
+}
+
+void TfrmMain::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // The icon's pictures are decoded once the window has been painted.
+    if (!m_iconSet) {
+        m_iconSet = true;
         QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(programWindowIcon()); });
     }
 }

@@ -209,6 +209,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -236,7 +237,11 @@ private:
     // Asks whether Tessavox's changes go into a file the game changed.
     bool confirmMerge(const std::string& path, const std::vector<std::string>& changedOnBothSides);
     void takeMergedFile(StringList merged);
-    void loadHelpPage(const char* fileName, QPlainTextEdit* memo);
+    // Reads a help file into shown, and into page's view once it is made.
+    void loadHelpPage(const char* fileName, QString& shown, QWidget* page);
+    // Makes the view of a text page (View INI File, Read Me, FAQs) when it is
+    // first shown or filled; nothing for any other page.
+    QPlainTextEdit* ensureTextPageBuilt(QWidget* page);
 
     // Event handlers.
     void miOpenUserINIClick();
@@ -371,6 +376,10 @@ private:
     int m_messageCounter = 0;
     bool m_showHints = true;
     bool m_shown = false;
+    bool m_iconSet = false;
+    // The help texts, shown once their pages are made.
+    QString m_readmeText;
+    QString m_faqsText;
     bool m_fillingNameBox = false;
     Dialogs::FileRequest m_openDialog;
     std::unique_ptr<TabPages> m_mainPages;

@@ -4,6 +4,7 @@
 #include "config/HelpFiles.h"
 #include "config/IniExtract.h"
 #include "config/Text.h"
+#include "ui/DesignFont.h"
 #include "ui/Latin1.h"
 #include "ui/TfrmMain.h"
 
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <iterator>
 
 namespace {
 
@@ -26,7 +29,34 @@ QString pageText(const std::string& text)
 
 } // namespace
 
-void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
+QPlainTextEdit* TfrmMain::ensureTextPageBuilt(QWidget* page)
+{
+    QPlainTextEdit** const memos[] = {&memoUserINI, &memoReadme, &memoFAQs};
+    QWidget* const pages[] = {tsViewINIFile, tsReadme, tsFAQs};
+    const char* const names[] = {"memoUserINI", "memoReadme", "memoFAQs"};
+    for (size_t i = 0; i < std::size(pages); ++i) {
+        if (page != pages[i])
+            continue;
+        QPlainTextEdit*& memo = *memos[i];
+        if (memo)
+            return memo;
+        memo = new QPlainTextEdit(page);
+        memo->setObjectName(QLatin1String(names[i]));
+        memo->setReadOnly(true);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        page->layout()->addWidget(memo);
+        if (page == tsViewINIFile) {
+            memo->setTabChangesFocus(false);
+        } else {
+            memo->setFont(designFont(memo->font(), 16));
+            memo->setPlainText(page == tsReadme ? m_readmeText : m_faqsText);
+        }
+        return memo;
+    }
+    return nullptr;
+}
+
+void TfrmMain::loadHelpPage(const char* fileName, QString& shown, QWidget* page)
 {
     // The shipped texts are built into the program too, for a program copied
     // somewhere on its own.
@@ -36,20 +66,23 @@ void TfrmMain::loadHelpPage(const char* fileName, QPlainTextEdit* memo)
         builtInText = builtIn.readAll().toStdString();
     const std::optional<std::string> text =
         helpfiles::ReadHelpFile(m_shippedTextFolder, m_programDirectory, fileName, builtInText);
-    if (text) {
+    if (!text)
+        return;
+    shown = pageText(*text);
+    if (QPlainTextEdit* memo = page == tsReadme ? memoReadme : memoFAQs) {
         memo->clear();
-        memo->setPlainText(pageText(*text));
+        memo->setPlainText(shown);
     }
 }
 
 void TfrmMain::LoadReadMe()
 {
-    loadHelpPage("readme.txt", memoReadme);
+    loadHelpPage("readme.txt", m_readmeText, tsReadme);
 }
 
 void TfrmMain::LoadFaqs()
 {
-    loadHelpPage("FAQS.txt", memoFAQs);
+    loadHelpPage("FAQS.txt", m_faqsText, tsFAQs);
 }
 
 void TfrmMain::menuShowReadMeClick()
@@ -129,6 +162,7 @@ void TfrmMain::tsViewINIFileShow()
 
 void TfrmMain::RefreshIniPage()
 {
+    ensureTextPageBuilt(tsViewINIFile);
     memoUserINI->clear();
     if (!m_workingCopy.isLoaded())
         return;

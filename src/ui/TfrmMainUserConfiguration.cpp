@@ -171,7 +171,8 @@ void TfrmMain::CloseUserConfiguration()
     ClearSpeechAndMessagePanels();
     ClearSummonPanels();
     m_workingCopy.lines().clear();
-    memoUserINI->clear();
+    if (memoUserINI)
+        memoUserINI->clear();
     setPageVisible(tsViewINIFile, false);
     keyboardPageChanged();
 }

@@ -77,6 +77,8 @@ TEST_F(StartupTest, FirstStartWritesItsOwnFilesIntoAnEmptyProgramFolder)
     for (const char* name : {"readme.txt", "FAQS.txt", "tessavox.INI"})
         EXPECT_TRUE(exists(programDir.file(name))) << name;
     // Only the program was here: the texts it carries are written out and shown.
+    ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowReadMe));
+    ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowFAQs));
     for (const auto& [name, memo] :
          {std::pair{"readme.txt", window->memoReadme}, {"FAQS.txt", window->memoFAQs}}) {
         QFile builtIn(QStringLiteral(":/help/") + QLatin1String(name));
@@ -113,6 +115,7 @@ TEST_F(StartupTest, ProgramFolderApartFromTheExecutableTakesEveryFileAndReadsCus
     for (const char* name : {"tessavox.INI", "MaleVoiceOne.VC", "CowVoice.VC"})
         EXPECT_TRUE(exists(programDir.file(name))) << name;
     EXPECT_EQ(readBytes(programDir.file("readme.txt")), "Shipped read me\r\nsecond line\r\n");
+    ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowReadMe));
     EXPECT_EQ(window->memoReadme->toPlainText(), "Shipped read me\nsecond line");
     EXPECT_EQ(readBytes(programDir.file("FAQS.txt")), "Shipped FAQs\r\n");
     EXPECT_EQ(window->VoicePackList.size(), 9u);
@@ -127,6 +130,7 @@ TEST_F(StartupTest, ProgramFolderApartFromTheExecutableTakesEveryFileAndReadsCus
     window.reset();
     writeBytes(programDir.file("readme.txt"), "My notes\r\n");
     startInstalled();
+    ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowReadMe));
     EXPECT_EQ(window->memoReadme->toPlainText(), "My notes");
 }
 

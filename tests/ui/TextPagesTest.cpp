@@ -140,16 +140,17 @@ TEST_F(TextPagesTest, HelpPagesShowTheirFilesAndToggle)
     fs::create_directory(programDir.file("docs"));
     writeBytes(programDir.file("docs/FAQS.txt"), "Not this one\r\n");
     startWithSample();
-    EXPECT_EQ(window->memoReadme->toPlainText(), "Read me first\nSecond line");
-    EXPECT_EQ(window->memoFAQs->toPlainText(), "");
     EXPECT_FALSE(exists(programDir.file("FAQS.txt")));
     EXPECT_FALSE(tabShown(window->tsReadme));
+    EXPECT_EQ(window->memoReadme, nullptr) << "a hidden page's view is made when the page is first shown";
 
     ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowReadMe));
     EXPECT_TRUE(tabShown(window->tsReadme));
     EXPECT_EQ(window->activePage(), window->tsReadme);
+    EXPECT_EQ(window->memoReadme->toPlainText(), "Read me first\nSecond line");
     ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowFAQs));
     EXPECT_EQ(window->activePage(), window->tsFAQs);
+    EXPECT_EQ(window->memoFAQs->toPlainText(), "");
     ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowReadMe));
     EXPECT_FALSE(tabShown(window->tsReadme));
 
@@ -212,6 +213,8 @@ TEST_F(TextPagesTest, HelpFilesAreFoundInAnyLetterCase)
     writeBytes(programDir.file("README.TXT"), "Upper case read me\r\n");
     writeBytes(programDir.file("faqs.txt"), "Lower case answers\r\n");
     startWithSample();
+    ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowReadMe));
+    ASSERT_TRUE(chooseFromMenu(window->menuHelp, window->menuShowFAQs));
     EXPECT_EQ(window->memoReadme->toPlainText(), "Upper case read me");
     EXPECT_EQ(window->memoFAQs->toPlainText(), "Lower case answers");
     EXPECT_FALSE(exists(programDir.file("readme.txt")));
