@@ -371,43 +371,12 @@ void TfrmMain::buildWindow()
         static_cast<QVBoxLayout*>(tsUTMessage->layout())->insertWidget(0, strip);
     }
 
+    // The Summon page stays hidden until the player unlocks it; its
+    // contents are made then (ensureSummonPageBuilt).
     tsSummon = new QWidget;
     tsSummon->setObjectName(QStringLiteral("tsSummon"));
-    {
-        // A page too short for the notes and the sub-tabs scrolls as a whole;
-        // otherwise only the panels of a sub-tab scroll.
-        auto* pageLayout = new QVBoxLayout(tsSummon);
-        pageLayout->setContentsMargins(0, 0, 0, 0);
-        auto* whole = new PageScrollArea(tsSummon);
-        whole->setObjectName(QStringLiteral("sbSummonPage"));
-        whole->setWidgetResizable(true);
-        whole->setFrameShape(QFrame::NoFrame);
-        // No stop of its own for the Tab key: the controls inside have theirs.
-        whole->setFocusPolicy(Qt::NoFocus);
-        auto* body = new QWidget;
-        auto* layout = new QVBoxLayout(body);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(buildSummonToolbar(body));
-        PageControlEasterEgg = new QTabWidget(body);
-        PageControlEasterEgg->setObjectName(QStringLiteral("PageControlEasterEgg"));
-        PageControlEasterEgg->setUsesScrollButtons(true);
-        PageControlEasterEgg->tabBar()->setElideMode(Qt::ElideNone);
-        m_summonPages = std::make_unique<TabPages>(PageControlEasterEgg);
-        sbHostileCreatures = addScrollPage(*m_summonPages, "tsHostileCreatures",
-                                           QStringLiteral("Hostile Creatures"), "sbHostileCreatures");
-        sbNonHostileCreatures =
-            addScrollPage(*m_summonPages, "tsNonHostileCreatures", QStringLiteral("Non-Hostile Creatures"),
-                          "sbNonHostileCreatures");
-        sbBOTPlayers =
-            addScrollPage(*m_summonPages, "tsBotPlayers", QStringLiteral("BOT Players"), "sbBOTPlayers");
-        sbWeapons = addScrollPage(*m_summonPages, "tsWeapons", QStringLiteral("Weapons"), "sbWeapons");
-        sbItems = addScrollPage(*m_summonPages, "tsItems", QStringLiteral("Items"), "sbItems");
-        PageControlEasterEgg->setCurrentIndex(2);
-        layout->addWidget(PageControlEasterEgg);
-        whole->setWidget(body);
-        pageLayout->addWidget(whole);
-        finishSummonPage();
-    }
+    new QVBoxLayout(tsSummon);
+    tsSummon->layout()->setContentsMargins(0, 0, 0, 0);
     m_mainPages->addPage(tsSummon, QStringLiteral("Summon"));
 
     // The text pages are hidden at first; their views are made when they are
@@ -636,6 +605,45 @@ void TfrmMain::buildMenus()
     onTriggered(menuShowKeyboardPage, &TfrmMain::menuShowKeyboardPageClick);
     onTriggered(menuSyncMessageCommands, &TfrmMain::menuSyncMessageCommandsClick);
     onTriggered(menuAdminLoginWizard, &TfrmMain::menuAdminLoginWizardClick);
+}
+
+void TfrmMain::ensureSummonPageBuilt()
+{
+    if (PageControlEasterEgg)
+        return;
+    // A page too short for the notes and the sub-tabs scrolls as a whole;
+    // otherwise only the panels of a sub-tab scroll.
+    auto* pageLayout = static_cast<QVBoxLayout*>(tsSummon->layout());
+    auto* whole = new PageScrollArea(tsSummon);
+    whole->setObjectName(QStringLiteral("sbSummonPage"));
+    whole->setWidgetResizable(true);
+    whole->setFrameShape(QFrame::NoFrame);
+    // No stop of its own for the Tab key: the controls inside have theirs.
+    whole->setFocusPolicy(Qt::NoFocus);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildSummonToolbar(body));
+    PageControlEasterEgg = new QTabWidget(body);
+    PageControlEasterEgg->setObjectName(QStringLiteral("PageControlEasterEgg"));
+    PageControlEasterEgg->setUsesScrollButtons(true);
+    PageControlEasterEgg->tabBar()->setElideMode(Qt::ElideNone);
+    m_summonPages = std::make_unique<TabPages>(PageControlEasterEgg);
+    sbHostileCreatures = addScrollPage(*m_summonPages, "tsHostileCreatures",
+                                       QStringLiteral("Hostile Creatures"), "sbHostileCreatures");
+    sbNonHostileCreatures = addScrollPage(*m_summonPages, "tsNonHostileCreatures",
+                                          QStringLiteral("Non-Hostile Creatures"), "sbNonHostileCreatures");
+    sbBOTPlayers =
+        addScrollPage(*m_summonPages, "tsBotPlayers", QStringLiteral("BOT Players"), "sbBOTPlayers");
+    sbWeapons = addScrollPage(*m_summonPages, "tsWeapons", QStringLiteral("Weapons"), "sbWeapons");
+    sbItems = addScrollPage(*m_summonPages, "tsItems", QStringLiteral("Items"), "sbItems");
+    PageControlEasterEgg->setCurrentIndex(2);
+    layout->addWidget(PageControlEasterEgg);
+    whole->setWidget(body);
+    pageLayout->addWidget(whole);
+    finishSummonPage();
+    for (QScrollArea* box : {sbHostileCreatures, sbNonHostileCreatures, sbBOTPlayers, sbWeapons, sbItems})
+        box->verticalScrollBar()->setSingleStep(kSummonScrollStep);
 }
 
 void TfrmMain::setStandardShortcut(QAction* action, QKeySequence::StandardKey key,
@@ -963,8 +971,6 @@ void TfrmMain::SetScrollSteps()
 {
     for (QScrollArea* box : {sbAcknowledge, sbFriendlyFire, sbOrders, sbTaunts, sbMisc})
         box->verticalScrollBar()->setSingleStep(kSpeechScrollStep);
-    for (QScrollArea* box : {sbHostileCreatures, sbNonHostileCreatures, sbBOTPlayers, sbWeapons, sbItems})
-        box->verticalScrollBar()->setSingleStep(kSummonScrollStep);
     sbMessages->verticalScrollBar()->setSingleStep(kMessageScrollStep);
 }
 

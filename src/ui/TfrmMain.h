@@ -281,6 +281,8 @@ private:
     void clearAdminLogin(const std::string& key);
     QWidget* buildSummonToolbar(QWidget* parent);
     // The BOT Players warning and the Summon page's handlers, once its sub-tabs exist.
+    // Makes the Summon page's contents when the page is first unlocked.
+    void ensureSummonPageBuilt();
     void finishSummonPage();
     QWidget* summonSubTab(int category) const;
     std::array<QList<TBinderPanel*>*, 5> summonPanelLists();

@@ -90,6 +90,7 @@ std::array<QList<TBinderPanel*>*, 5> TfrmMain::summonPanelLists()
 void TfrmMain::UnlockSummonPage(QObject* trigger)
 {
     m_settings->writeBool(settings::EasterEggFound, true);
+    ensureSummonPageBuilt();
     setPageVisible(tsSummon, true);
     if (trigger && qobject_cast<QLabel*>(trigger) && trigger->objectName() == QLatin1String("ProgramIcon"))
         EnsureSummonFile(m_programDirectory, m_controlFileDialogs);
@@ -105,6 +106,7 @@ void TfrmMain::LoadSummonPage()
 {
     if (!m_settings->readBool(settings::EasterEggFound))
         return;
+    ensureSummonPageBuilt();
     ClearSummonPanels();
     // Panels need the working copy and a voice map to write to: with no user
     // configuration file loaded the page stays empty until one is.

@@ -242,6 +242,9 @@ TEST_F(StartupTest, WindowBoundsAreStoredOnCloseAndRestored)
 
 TEST_F(StartupTest, OneWheelNotchScrollsOnePanel)
 {
+    // The Summon page's boxes are there once the page was unlocked.
+    IniFile(settingsPath()).WriteString("Tessavox", "EasterEggFound", "1");
+    ASSERT_TRUE(WriteSummonFile(programDir.path()));
     startWithSample();
     const struct
     {

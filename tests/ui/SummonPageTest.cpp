@@ -102,10 +102,13 @@ TEST_F(SummonPageTest, ProgramIconUnlocksThePageForThisAndEveryLaterRun)
 {
     startWithSample();
     EXPECT_FALSE(window->isPageVisible(window->tsSummon));
+    EXPECT_EQ(window->PageControlEasterEgg, nullptr)
+        << "a locked page's contents are made when it is unlocked";
 
     dialogs.message(Dialogs::MessageKind::Information, kEasterEggFound);
     EXPECT_TRUE(doubleClickProgramIcon());
     EXPECT_TRUE(window->isPageVisible(window->tsSummon));
+    EXPECT_EQ(window->PageControlEasterEgg->currentWidget(), window->tsBotPlayers);
     EXPECT_TRUE(fs::exists(programDir.file("Easter.egg"))) << "written without a question";
     EXPECT_EQ(panelCounts(), (std::array<qsizetype, 5>{25, 8, 6, 32, 1}));
     EXPECT_EQ(summon(window->HostileCreaturePanels, 0)->DescriptionPanel->text(), "Titan");
