@@ -83,7 +83,8 @@ TEST(LineScannerTest, ContainsIgnoreCaseFindsTheNeedleWhereverItFalls)
         return text::upperCase(haystack).find(text::upperCase(needle)) != std::string::npos;
     };
     for (const std::string needle : {"SPEECH 0 1", "s", "adminlogin", "Say Hi @ [x]"}) {
-        for (size_t length = needle.size(); length <= 80; ++length) {
+        // Past two rounds of the widest scan (64 positions) and into its tail.
+        for (size_t length = needle.size(); length <= 160; ++length) {
             for (size_t at = 0; at + needle.size() <= length; ++at) {
                 // Filler that folds onto the needle's first and last bytes
                 // with bit 5 set but is no letter of them.

@@ -5,6 +5,9 @@
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
 #include <emmintrin.h>
 #endif
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(_WIN32)
+#include <immintrin.h>
+#endif
 
 #include <charconv>
 
@@ -70,6 +73,50 @@ constexpr unsigned char folded(char c)
     return static_cast<unsigned char>(c) | 0x20;
 }
 
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(_WIN32)
+#define TESSAVOX_AVX2_SCAN 1
+// The scan of containsIgnoreCase 64 positions a round, where the processor
+// has AVX2: the whole of a large file then costs about what reading it does.
+// Returns the first position not scanned; sets found on a match.
+__attribute__((target("avx2"))) size_t scanAvx2(std::string_view haystack, std::string_view needle,
+                                                size_t positions, bool& found)
+{
+    const size_t last = needle.size() - 1;
+    const __m256i bit5 = _mm256_set1_epi8(0x20);
+    const __m256i firstBytes = _mm256_set1_epi8(static_cast<char>(folded(needle.front())));
+    const __m256i finalBytes = _mm256_set1_epi8(static_cast<char>(folded(needle.back())));
+    const auto candidatesAt = [&](size_t at) __attribute__((target("avx2")))
+    {
+        const __m256i starts =
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(haystack.data() + at)), bit5);
+        const __m256i ends = _mm256_or_si256(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(haystack.data() + at + last)), bit5);
+        return static_cast<uint32_t>(_mm256_movemask_epi8(
+            _mm256_and_si256(_mm256_cmpeq_epi8(starts, firstBytes), _mm256_cmpeq_epi8(ends, finalBytes))));
+    };
+    size_t i = 0;
+    for (; i + 64 <= positions; i += 64) {
+        uint64_t candidates = candidatesAt(i) | (static_cast<uint64_t>(candidatesAt(i + 32)) << 32);
+        while (candidates != 0) {
+            if (equalsIgnoreCase(
+                    haystack.substr(i + static_cast<size_t>(std::countr_zero(candidates)), needle.size()),
+                    needle)) {
+                found = true;
+                return i;
+            }
+            candidates &= candidates - 1;
+        }
+    }
+    return i;
+}
+
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 } // namespace
 
 bool containsIgnoreCase(std::string_view haystack, std::string_view needle)
@@ -88,6 +135,14 @@ bool containsIgnoreCase(std::string_view haystack, std::string_view needle)
         return equalsIgnoreCase(haystack.substr(i, needle.size()), needle);
     };
     size_t i = 0;
+#ifdef TESSAVOX_AVX2_SCAN
+    if (hasAvx2()) {
+        bool found = false;
+        i = scanAvx2(haystack, needle, positions, found);
+        if (found)
+            return true;
+    }
+#endif
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
     const __m128i bit5 = _mm_set1_epi8(0x20);
     const __m128i firstBytes = _mm_set1_epi8(static_cast<char>(first));
