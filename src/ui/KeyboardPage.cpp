@@ -68,7 +68,7 @@ KeyboardPage::KeyboardPage(QWidget* parent) : QWidget(parent)
 
 PictureOptions KeyboardPage::options() const
 {
-    return PictureOptions{leastTextPoints(font()), kKeyHeight, &m_textCache, &m_notes};
+    return PictureOptions{leastTextPoints(font()), kKeyHeight, &m_textCache, &m_notes, &m_noteNumbers};
 }
 
 QRectF KeyboardPage::area(int width) const
@@ -126,14 +126,19 @@ void KeyboardPage::setPicture(KeyboardPicture picture)
         }
     }
     const bool sameList = picture.elsewhere == m_picture.elsewhere;
-    const QStringList notesBefore = m_notes;
     const QRectF usedBefore = m_used;
     m_picture = std::move(picture);
     m_current = std::clamp(m_current, 0, std::max(0, static_cast<int>(m_picture.keys.size()) - 1));
     m_heights.clear();
     updateGeometry();
     if (sameKeys && layoutAt(width()) == usedBefore) {
-        if (!sameList || m_notes != notesBefore) {
+        // A label shortened or shown whole again moves the note numbers of
+        // the keys after it: those keys show their new numbers.
+        for (size_t i = 0; i < m_noteNumbers.size() && i < m_drawnNoteNumbers.size(); ++i) {
+            if (m_noteNumbers[i] != m_drawnNoteNumbers[i])
+                changed += keyRect(static_cast<int>(i)).toAlignedRect().adjusted(-2, -2, 2, 2);
+        }
+        if (!sameList || m_notes != m_drawnNotes) {
             const double below =
                 keyRect(0).top() + m_picture.height * keyRect(0).height() / m_picture.keys[0].cap.height;
             changed += QRect(0, static_cast<int>(below), width(), height());
@@ -202,6 +207,8 @@ void KeyboardPage::paintEvent(QPaintEvent* event)
         drawing.fillRect(rect(), Qt::white);
         m_used = paintKeyboardPicture(drawing, area(width()), m_picture, font(), options());
         m_stale = QRegion();
+        m_drawnNotes = m_notes;
+        m_drawnNoteNumbers = m_noteNumbers;
     }
     QPainter painter(this);
     for (const QRect& r : event->region())

@@ -727,6 +727,11 @@ QRectF paintKeyboardPicture(QPainter& painter, const QRectF& area, const Keyboar
     const Extent extent = extentOf(picture, options.keyHeight, lines, legendRows, notesRows, rows);
     if (options.notes)
         *options.notes = notes;
+    if (options.noteNumbers) {
+        options.noteNumbers->clear();
+        for (const KeyText& text : texts)
+            options.noteNumbers->push_back(text.note.isEmpty() ? 0 : text.noteNumber);
+    }
     // Squeezed, the lists end with a whole line: the rest of the area stays blank.
     const QRectF used(area.left() + (area.width() - picture.width * unit) / 2, area.top(),
                       picture.width * unit, squeezed ? area.height() : extent.height * unit);

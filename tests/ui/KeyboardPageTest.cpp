@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -288,4 +290,51 @@ TEST_F(KeyboardPageTest, AnEditOnAnotherPageShowsWhenThePageIsShownAgain)
     ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuShowKeyboardPage));
     EXPECT_FALSE(window->isPageVisible(window->tsKeyboard));
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowKeyboardPage", ""), "0");
+}
+
+// At the window's first width most labels of the game's file are shortened.
+// A new shortened label before others moves their note numbers: the keys
+// painted again after the edit must show what a whole new paint shows.
+TEST_F(KeyboardPageTest, APaintAfterAnEditShowsWhatAWholePaintShows)
+{
+    startWithSample();
+    KeyboardPage* page = showPage();
+    page->grab();
+    ASSERT_FALSE(keyOf(page, "O").label.empty());
+
+    window->setActivePage(window->tsUTMessage);
+    QTest::mouseClick(window->btnAddNewUTMessage, Qt::LeftButton);
+    auto* panel = static_cast<TMessagePanel*>(window->MessagePanels.last());
+    dialogs.key(QStringLiteral("U"));
+    QTest::keyClicks(panel->editMessage, QStringLiteral("Everybody regroup at the base"));
+    QTest::mouseClick(panel->btnKeypress, Qt::LeftButton);
+    ASSERT_EQ(working("U"), "Say Everybody regroup at the base");
+    page = showPage();
+    ASSERT_EQ(keyOf(page, "U").kind, BindingKind::Message);
+    window->pcMain->tabBar()->setFocus();
+
+    KeyboardPage whole;
+    whole.setFont(page->font());
+    whole.resize(page->size());
+    whole.setPicture(page->picture());
+    const QImage shot = page->grab().toImage();
+    const QImage expected = whole.grab().toImage();
+    ASSERT_EQ(shot.size(), expected.size());
+    // A paint of a part smooths edges a shade apart from a whole paint's.
+    const auto differing = [&](const QRect& box) {
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor a = shot.pixelColor(x, y), b = expected.pixelColor(x, y);
+                count += std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                   std::abs(a.blue() - b.blue())}) > 24;
+            }
+        }
+        return count;
+    };
+    for (int i = 0; i < static_cast<int>(page->picture().keys.size()); ++i) {
+        EXPECT_EQ(differing(page->keyRect(i).toAlignedRect().intersected(shot.rect())), 0)
+            << page->picture().keys[static_cast<size_t>(i)].cap.names.front() << " shows an old paint";
+    }
+    EXPECT_EQ(differing(shot.rect()), 0) << "the notes below the keys differ";
 }
