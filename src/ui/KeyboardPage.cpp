@@ -214,11 +214,14 @@ void KeyboardPage::paintEvent(QPaintEvent* event)
     for (const QRect& r : event->region())
         painter.drawImage(r, m_drawing, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     if (hasFocus() && !m_picture.keys.empty()) {
+        // On the edge of the key's cell: over the gap between keys and the
+        // key's outline, clear of the text of the key and of its neighbours.
         const QRectF box = keyRect(m_current);
         QPen pen(palette().color(QPalette::Highlight), 3);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 4, 4);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRoundedRect(box, 2, 2);
     }
 }
 

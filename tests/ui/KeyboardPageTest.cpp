@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -268,6 +269,42 @@ TEST_F(KeyboardPageTest, ArrowKeysMoveBetweenKeysAndEnterOpensTheKey)
     QTest::keyClick(page, Qt::Key_Enter);
     EXPECT_TRUE(dialogs.last().text.startsWith(QLatin1String("This will clear the current binding!!!")));
     EXPECT_TRUE(dialogs.last().text.contains(QLatin1String("F7=")));
+}
+
+// The ring round the current key shows on the key's edge, and leaves its
+// text as it is, at the window's first width where text nearly meets the edge.
+TEST_F(KeyboardPageTest, TheCurrentKeysRingLeavesItsTextAlone)
+{
+    startOnTestFile();
+    KeyboardPage* page = showPage();
+    window->pcMain->tabBar()->setFocus();
+    const QImage plain = page->grab().toImage();
+    page->setFocus();
+    ASSERT_TRUE(page->hasFocus());
+    for (const char* name : {"Escape", "F7"}) {
+        SCOPED_TRACE(name);
+        while (page->currentKey() != indexOf(page, name))
+            QTest::keyClick(page, Qt::Key_Right);
+        const QImage ringed = page->grab().toImage();
+        const QRectF cell = page->keyRect(page->currentKey());
+        // The key's text keeps within its outline and padding, 0.08 of a
+        // standard key inside the cell.
+        const double inset = page->keyRect(indexOf(page, "F1")).width() * 0.08;
+        const QRectF textBox = cell.adjusted(inset, inset, -inset, -inset);
+        // The pixels wholly inside it.
+        const QRect text(
+            QPoint(static_cast<int>(std::ceil(textBox.left())), static_cast<int>(std::ceil(textBox.top()))),
+            QPoint(static_cast<int>(std::floor(textBox.right())) - 1,
+                   static_cast<int>(std::floor(textBox.bottom())) - 1));
+        int changed = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            for (int x = text.left(); x <= text.right(); ++x)
+                changed += ringed.pixel(x, y) != plain.pixel(x, y);
+        }
+        EXPECT_EQ(changed, 0) << "the ring covers the key's text";
+        const QPoint edge(static_cast<int>(cell.center().x()), static_cast<int>(cell.top()));
+        EXPECT_NE(ringed.pixelColor(edge), plain.pixelColor(edge)) << "no ring on the key's edge";
+    }
 }
 
 TEST_F(KeyboardPageTest, AnEditOnAnotherPageShowsWhenThePageIsShownAgain)
