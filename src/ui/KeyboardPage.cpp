@@ -68,7 +68,7 @@ KeyboardPage::KeyboardPage(QWidget* parent) : QWidget(parent)
 
 PictureOptions KeyboardPage::options() const
 {
-    return PictureOptions{leastTextPoints(font()), kKeyHeight, &m_textCache, &m_notes};
+    return PictureOptions{leastTextPoints(font()), kKeyHeight, &m_textCache, &m_notes, &m_noteNumbers};
 }
 
 QRectF KeyboardPage::area(int width) const
@@ -126,14 +126,19 @@ void KeyboardPage::setPicture(KeyboardPicture picture)
         }
     }
     const bool sameList = picture.elsewhere == m_picture.elsewhere;
-    const QStringList notesBefore = m_notes;
     const QRectF usedBefore = m_used;
     m_picture = std::move(picture);
     m_current = std::clamp(m_current, 0, std::max(0, static_cast<int>(m_picture.keys.size()) - 1));
     m_heights.clear();
     updateGeometry();
     if (sameKeys && layoutAt(width()) == usedBefore) {
-        if (!sameList || m_notes != notesBefore) {
+        // A label shortened or shown whole again moves the note numbers of
+        // the keys after it: those keys show their new numbers.
+        for (size_t i = 0; i < m_noteNumbers.size() && i < m_drawnNoteNumbers.size(); ++i) {
+            if (m_noteNumbers[i] != m_drawnNoteNumbers[i])
+                changed += keyRect(static_cast<int>(i)).toAlignedRect().adjusted(-2, -2, 2, 2);
+        }
+        if (!sameList || m_notes != m_drawnNotes) {
             const double below =
                 keyRect(0).top() + m_picture.height * keyRect(0).height() / m_picture.keys[0].cap.height;
             changed += QRect(0, static_cast<int>(below), width(), height());
@@ -202,16 +207,21 @@ void KeyboardPage::paintEvent(QPaintEvent* event)
         drawing.fillRect(rect(), Qt::white);
         m_used = paintKeyboardPicture(drawing, area(width()), m_picture, font(), options());
         m_stale = QRegion();
+        m_drawnNotes = m_notes;
+        m_drawnNoteNumbers = m_noteNumbers;
     }
     QPainter painter(this);
     for (const QRect& r : event->region())
         painter.drawImage(r, m_drawing, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     if (hasFocus() && !m_picture.keys.empty()) {
+        // On the edge of the key's cell: over the gap between keys and the
+        // key's outline, clear of the text of the key and of its neighbours.
         const QRectF box = keyRect(m_current);
         QPen pen(palette().color(QPalette::Highlight), 3);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 4, 4);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRoundedRect(box, 2, 2);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 // The Keyboard page's drawing: the cheat sheet's keyboard and mouse picture
 // of the working copy, painted from the model it is given. A key's hint
@@ -76,8 +77,11 @@ private:
     int m_current = 0;
     std::function<void(const PictureKey&)> m_activation;
     mutable PictureTextCache m_textCache;
-    mutable QStringList m_notes;       // of the last layout
-    QImage m_drawing;                  // the picture as last painted
-    QRegion m_stale;                   // what of it no longer shows the picture
-    mutable QHash<int, int> m_heights; // by width
+    mutable QStringList m_notes;            // of the last layout
+    mutable std::vector<int> m_noteNumbers; // of each key, in the last layout
+    QImage m_drawing;                       // the picture as last painted
+    QStringList m_drawnNotes;               // its notes ...
+    std::vector<int> m_drawnNoteNumbers;    // ... and the note numbers its keys show
+    QRegion m_stale;                        // what of it no longer shows the picture
+    mutable QHash<int, int> m_heights;      // by width
 };

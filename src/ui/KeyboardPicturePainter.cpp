@@ -197,13 +197,24 @@ TextBlock shortenedText(const Scale& scale, const QFont& base, const QString& te
     QStringList lines = wrapPieces(breakablePieces(text), metrics, box.width(), fits);
     const qsizetype room = std::max<qsizetype>(1, static_cast<qsizetype>(box.height() / block.lineHeight));
     lines = lines.mid(0, room);
-    const QString tail = QChar(0x2026) + QStringLiteral("[%1]").arg(note);
+    // On a key too narrow for the whole tail the number stays, first without
+    // the ellipsis, then without its brackets: it leads to the note.
+    QString tail;
+    for (const QString& form : {QChar(0x2026) + QStringLiteral("[%1]").arg(note),
+                                QStringLiteral("[%1]").arg(note), QString::number(note)}) {
+        tail = form;
+        if (metrics.horizontalAdvance(tail) <= box.width())
+            break;
+    }
     for (QString& line : lines)
         line = metrics.elidedText(line, Qt::ElideRight, box.width());
-    QString last =
-        metrics.elidedText(lines.last(), Qt::ElideRight, box.width() - metrics.horizontalAdvance(tail));
-    if (last.endsWith(QChar(0x2026)))
-        last.chop(1);
+    QString last;
+    if (tail.startsWith(QChar(0x2026))) {
+        last =
+            metrics.elidedText(lines.last(), Qt::ElideRight, box.width() - metrics.horizontalAdvance(tail));
+        if (last.endsWith(QChar(0x2026)))
+            last.chop(1);
+    }
     lines.last() = last + tail;
     block.lines = lines;
     return block;
@@ -727,6 +738,11 @@ QRectF paintKeyboardPicture(QPainter& painter, const QRectF& area, const Keyboar
     const Extent extent = extentOf(picture, options.keyHeight, lines, legendRows, notesRows, rows);
     if (options.notes)
         *options.notes = notes;
+    if (options.noteNumbers) {
+        options.noteNumbers->clear();
+        for (const KeyText& text : texts)
+            options.noteNumbers->push_back(text.note.isEmpty() ? 0 : text.noteNumber);
+    }
     // Squeezed, the lists end with a whole line: the rest of the area stays blank.
     const QRectF used(area.left() + (area.width() - picture.width * unit) / 2, area.top(),
                       picture.width * unit, squeezed ? area.height() : extent.height * unit);

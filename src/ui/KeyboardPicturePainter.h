@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 // What a widget that paints the picture again and again keeps between
 // paints: the fitted text of each key, so that a paint after one edit fits
@@ -35,6 +36,9 @@ struct PictureOptions
     PictureTextCache* cache = nullptr;
     // When given, receives the numbered notes of the shortened labels.
     QStringList* notes = nullptr;
+    // When given, receives each key's note number, in the picture's order of
+    // keys: 0 for a key whose text is shown whole.
+    std::vector<int>* noteNumbers = nullptr;
 };
 
 // Draws the picture scaled into area (aspect kept, top-aligned, centred

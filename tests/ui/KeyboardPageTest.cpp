@@ -12,6 +12,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -268,6 +271,42 @@ TEST_F(KeyboardPageTest, ArrowKeysMoveBetweenKeysAndEnterOpensTheKey)
     EXPECT_TRUE(dialogs.last().text.contains(QLatin1String("F7=")));
 }
 
+// The ring round the current key shows on the key's edge, and leaves its
+// text as it is, at the window's first width where text nearly meets the edge.
+TEST_F(KeyboardPageTest, TheCurrentKeysRingLeavesItsTextAlone)
+{
+    startOnTestFile();
+    KeyboardPage* page = showPage();
+    window->pcMain->tabBar()->setFocus();
+    const QImage plain = page->grab().toImage();
+    page->setFocus();
+    ASSERT_TRUE(page->hasFocus());
+    for (const char* name : {"Escape", "F7"}) {
+        SCOPED_TRACE(name);
+        while (page->currentKey() != indexOf(page, name))
+            QTest::keyClick(page, Qt::Key_Right);
+        const QImage ringed = page->grab().toImage();
+        const QRectF cell = page->keyRect(page->currentKey());
+        // The key's text keeps within its outline and padding, 0.08 of a
+        // standard key inside the cell.
+        const double inset = page->keyRect(indexOf(page, "F1")).width() * 0.08;
+        const QRectF textBox = cell.adjusted(inset, inset, -inset, -inset);
+        // The pixels wholly inside it.
+        const QRect text(
+            QPoint(static_cast<int>(std::ceil(textBox.left())), static_cast<int>(std::ceil(textBox.top()))),
+            QPoint(static_cast<int>(std::floor(textBox.right())) - 1,
+                   static_cast<int>(std::floor(textBox.bottom())) - 1));
+        int changed = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            for (int x = text.left(); x <= text.right(); ++x)
+                changed += ringed.pixel(x, y) != plain.pixel(x, y);
+        }
+        EXPECT_EQ(changed, 0) << "the ring covers the key's text";
+        const QPoint edge(static_cast<int>(cell.center().x()), static_cast<int>(cell.top()));
+        EXPECT_NE(ringed.pixelColor(edge), plain.pixelColor(edge)) << "no ring on the key's edge";
+    }
+}
+
 TEST_F(KeyboardPageTest, AnEditOnAnotherPageShowsWhenThePageIsShownAgain)
 {
     startOnTestFile();
@@ -288,4 +327,51 @@ TEST_F(KeyboardPageTest, AnEditOnAnotherPageShowsWhenThePageIsShownAgain)
     ASSERT_TRUE(chooseFromMenu(window->menuView, window->menuShowKeyboardPage));
     EXPECT_FALSE(window->isPageVisible(window->tsKeyboard));
     EXPECT_EQ(settingsFile().ReadString("Tessavox", "ShowKeyboardPage", ""), "0");
+}
+
+// At the window's first width most labels of the game's file are shortened.
+// A new shortened label before others moves their note numbers: the keys
+// painted again after the edit must show what a whole new paint shows.
+TEST_F(KeyboardPageTest, APaintAfterAnEditShowsWhatAWholePaintShows)
+{
+    startWithSample();
+    KeyboardPage* page = showPage();
+    page->grab();
+    ASSERT_FALSE(keyOf(page, "O").label.empty());
+
+    window->setActivePage(window->tsUTMessage);
+    QTest::mouseClick(window->btnAddNewUTMessage, Qt::LeftButton);
+    auto* panel = static_cast<TMessagePanel*>(window->MessagePanels.last());
+    dialogs.key(QStringLiteral("U"));
+    QTest::keyClicks(panel->editMessage, QStringLiteral("Everybody regroup at the base"));
+    QTest::mouseClick(panel->btnKeypress, Qt::LeftButton);
+    ASSERT_EQ(working("U"), "Say Everybody regroup at the base");
+    page = showPage();
+    ASSERT_EQ(keyOf(page, "U").kind, BindingKind::Message);
+    window->pcMain->tabBar()->setFocus();
+
+    KeyboardPage whole;
+    whole.setFont(page->font());
+    whole.resize(page->size());
+    whole.setPicture(page->picture());
+    const QImage shot = page->grab().toImage();
+    const QImage expected = whole.grab().toImage();
+    ASSERT_EQ(shot.size(), expected.size());
+    // A paint of a part smooths edges a shade apart from a whole paint's.
+    const auto differing = [&](const QRect& box) {
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor a = shot.pixelColor(x, y), b = expected.pixelColor(x, y);
+                count += std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                   std::abs(a.blue() - b.blue())}) > 24;
+            }
+        }
+        return count;
+    };
+    for (int i = 0; i < static_cast<int>(page->picture().keys.size()); ++i) {
+        EXPECT_EQ(differing(page->keyRect(i).toAlignedRect().intersected(shot.rect())), 0)
+            << page->picture().keys[static_cast<size_t>(i)].cap.names.front() << " shows an old paint";
+    }
+    EXPECT_EQ(differing(shot.rect()), 0) << "the notes below the keys differ";
 }

@@ -193,3 +193,70 @@ TEST(KeyboardPicturePainterTest, PrintedTextIsLegibleAndLongLabelsGetNotes)
     }
     EXPECT_GT(words, 100);
 }
+
+// The Keyboard page at the window's first width draws the game's file with
+// keys hardly wider than "...[13]" at the least size: a shortened label's
+// number stays whole on its key, however little room there is for its text.
+TEST(KeyboardPicturePainterTest, ANoteNumberStaysWholeOnANarrowKey)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const KeyboardPicture picture = sampleFilePicture();
+    TempDir dir;
+    const QString path = qPath(dir.file("picture.pdf"));
+    std::vector<int> numbers;
+    QRectF used;
+    PictureOptions options;
+    options.leastTextPoints = 6.3; // the page's, from a 9 point desktop font
+    options.keyHeight = 1.3;
+    options.noteNumbers = &numbers;
+    for (const double width : {603.0, 480.0}) {
+        SCOPED_TRACE(width);
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(96);
+            writer.setPageSize(QPageSize(QSizeF(300, 200), QPageSize::Millimeter));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            used = paintKeyboardPicture(painter, QRectF(0, 0, width, 700), picture, QApplication::font(),
+                                        options);
+        }
+        QProcess process;
+        process.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+        const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                     "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        struct Word
+        {
+            QRectF box; // in the painter's pixels
+            QString text;
+        };
+        std::vector<Word> words;
+        const double pixels = 96.0 / 72;
+        for (auto it = word.globalMatch(boxes); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            words.push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) * pixels,
+                                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) * pixels),
+                             m.captured(5)});
+        }
+        ASSERT_EQ(numbers.size(), picture.keys.size());
+        int shortened = 0;
+        for (size_t i = 0; i < picture.keys.size(); ++i) {
+            const QRectF key = keyRectOnPicture(used, picture, picture.keys[i], options);
+            const QString name = q(picture.keys[i].cap.names.front());
+            bool numbered = numbers[i] == 0;
+            shortened += numbers[i] > 0;
+            for (const Word& w : words) {
+                if (!key.contains(w.box.center()))
+                    continue;
+                EXPECT_TRUE(key.adjusted(-0.5, 0, 0.5, 0).contains(w.box))
+                    << name.toStdString() << ": \"" << w.text.toStdString() << "\" runs off the key";
+                numbered = numbered || w.text.contains(QString::number(numbers[i]));
+            }
+            EXPECT_TRUE(numbered) << name.toStdString() << " shows no [" << numbers[i] << "]";
+        }
+        EXPECT_GT(shortened, 40);
+    }
+}
