@@ -109,8 +109,38 @@ void StartProcessToFirstPaint(benchmark::State& state)
     state.counters["ratio"] = mainSeconds / baseSeconds;
 }
 
+// The whole program started as a process, as above, on a User.ini of about
+// 5,000 lines holding 1,400 message bindings (which the voice map takes on
+// the first run), against the same start on the sample as shipped (610
+// lines): a start-up must not grow with the bindings of a page that is not
+// shown. Each iteration starts both; the counters give the sample's time
+// (base_ms) and the large file's over it (ratio).
+void StartProcessWithManyMessageBindings(benchmark::State& state)
+{
+    constexpr size_t kLines = 5000;
+    constexpr size_t kMessageBindings = 1400;
+    const Installation sample({}, false, sampleUserIni());
+    const Installation large({}, false, userIniWithMessages(kLines, kMessageBindings));
+    const std::vector<std::string> sampleArguments{sample.executable()};
+    const std::vector<std::string> largeArguments{large.executable()};
+    // The first runs write the control and voice map files.
+    secondsToFirstPaint(TESSAVOX_MAIN_WINDOW_PROBE, sampleArguments);
+    secondsToFirstPaint(TESSAVOX_MAIN_WINDOW_PROBE, largeArguments);
+    double baseSeconds = 0;
+    double largeSeconds = 0;
+    for (auto _ : state) {
+        baseSeconds += secondsToFirstPaint(TESSAVOX_MAIN_WINDOW_PROBE, sampleArguments);
+        const double seconds = secondsToFirstPaint(TESSAVOX_MAIN_WINDOW_PROBE, largeArguments);
+        largeSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["base_ms"] = baseSeconds * 1e3 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = largeSeconds / baseSeconds;
+}
+
 } // namespace
 
 BENCHMARK(StartBareWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartMainWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartProcessToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartProcessWithManyMessageBindings)->UseManualTime()->Unit(benchmark::kMillisecond);
