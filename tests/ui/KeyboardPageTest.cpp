@@ -50,12 +50,7 @@ protected:
     // Shows the page by a click on its tab, as a player does.
     KeyboardPage* showPage()
     {
-        QTabBar* bar = window->pcMain->tabBar();
-        const int index = window->pcMain->indexOf(window->tsKeyboard);
-        EXPECT_GE(index, 0);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        EXPECT_EQ(window->activePage(), window->tsKeyboard);
-        QApplication::processEvents();
+        clickTab(window->tsKeyboard);
         return window->keyboardView;
     }
 
@@ -216,8 +211,12 @@ TEST_F(KeyboardPageTest, AKeyOfTessavoxIsClearedByItsKindsOwnFlowAndThePageFollo
     EXPECT_EQ(groundOf(page, "F7"), QColor(Qt::white));
     EXPECT_TRUE(bluish(groundOf(page, "F8")));
 
-    // A message: its panel goes with it.
+    // A message: its panel goes with it. The Custom Messages page has been
+    // shown, so its panels are there to count.
+    clickTab(window->tsUTMessage);
+    page = showPage();
     const qsizetype messagePanels = window->MessagePanels.size();
+    EXPECT_EQ(messagePanels, 1);
     dialogs.confirm(QStringLiteral("This will remove the current binding!!!\n\r\n\rRemoving \"F8=Say Hello "
                                    "all\"\n\r\n\rAre you sure you want to do this?"),
                     true);
