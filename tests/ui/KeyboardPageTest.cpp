@@ -244,6 +244,32 @@ TEST_F(KeyboardPageTest, AKeyOfTessavoxIsClearedByItsKindsOwnFlowAndThePageFollo
         EXPECT_FALSE(shown.text.contains(QLatin1String("s3cret"))) << shown.text.toStdString();
 }
 
+// The Custom Messages page never shown, its panels are not built: a message's
+// key is cleared all the same, with its panel's question and from both files.
+TEST_F(KeyboardPageTest, AMessageIsClearedByItsPanelsFlowWhileItsPageWasNeverShown)
+{
+    startOnTestFile();
+    KeyboardPage* page = showPage();
+    ASSERT_TRUE(window->MessagePanels.isEmpty()) << "the panels were built before their page was shown";
+    const QString question =
+        QStringLiteral("This will remove the current binding!!!\n\r\n\rRemoving \"F8=Say Hello "
+                       "all\"\n\r\n\rAre you sure you want to do this?");
+    dialogs.confirm(question, false);
+    clickKey(page, "F8");
+    EXPECT_EQ(working("F8"), "Say Hello all");
+    EXPECT_EQ(binding(kMaleOneMap, "F8"), "Say Hello all");
+    EXPECT_FALSE(window->IsModified());
+
+    dialogs.confirm(question, true);
+    clickKey(page, "F8");
+    EXPECT_EQ(working("F8"), "");
+    EXPECT_EQ(binding(kMaleOneMap, "F8"), "");
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(keyOf(page, "F8").use, KeyUse::Free);
+    clickTab(window->tsUTMessage);
+    EXPECT_TRUE(window->MessagePanels.isEmpty()) << "the panel stayed without its binding";
+}
+
 TEST_F(KeyboardPageTest, ArrowKeysMoveBetweenKeysAndEnterOpensTheKey)
 {
     startOnTestFile();
