@@ -51,20 +51,53 @@ const std::string& sampleUserIni()
     return bytes;
 }
 
-std::string userIniWithLines(size_t lines)
+namespace {
+
+size_t lineCount(const std::string& bytes)
+{
+    size_t count = 0;
+    for (char c : bytes)
+        count += c == '\n';
+    return count;
+}
+
+// The sample with `extra` (whole lines) at the end of [Engine.Input].
+std::string sampleWithInputLines(const std::string& extra)
 {
     const std::string& sample = sampleUserIni();
-    size_t count = 0;
-    for (char c : sample)
-        count += c == '\n';
     const size_t nextSection = sample.find("\r\n[", sample.find("[Engine.Input]")) + 2;
+    return sample.substr(0, nextSection) + extra + sample.substr(nextSection);
+}
+
+// Generic bindings from number `first` on until the file has `lines` lines.
+std::string genericLines(size_t first, size_t lines)
+{
     std::string extra;
-    for (size_t i = 0; count + i < lines; ++i) {
+    for (size_t i = first; i < lines; ++i) {
         char line[64];
-        std::snprintf(line, sizeof line, "Extra%05zu=Button bFire | Fire\r\n", i);
+        std::snprintf(line, sizeof line, "Extra%05zu=Button bFire | Fire\r\n", i - first);
         extra += line;
     }
-    return sample.substr(0, nextSection) + extra + sample.substr(nextSection);
+    return extra;
+}
+
+} // namespace
+
+std::string userIniWithLines(size_t lines)
+{
+    return sampleWithInputLines(genericLines(lineCount(sampleUserIni()), lines));
+}
+
+std::string userIniWithMessages(size_t lines, size_t messageBindings)
+{
+    std::string extra;
+    for (size_t i = 0; i < messageBindings; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "Unknown%04zu=%s Message number %zu\r\n", i,
+                      i % 2 ? "TeamSay" : "Say", i);
+        extra += line;
+    }
+    return sampleWithInputLines(extra + genericLines(lineCount(sampleUserIni()) + messageBindings, lines));
 }
 
 std::string userIniWithBindings(size_t speechBindings)

@@ -36,6 +36,12 @@ const std::string& sampleUserIni();
 // of [Engine.Input], the section every edit goes to: the longest scans.
 std::string userIniWithLines(size_t lines);
 
+// The sample grown to about `lines` lines with `messageBindings` message
+// bindings, Say and TeamSay in turn, on keys of made-up names (which the scans
+// take as any other key), and generic bindings for the rest, all at the end of
+// [Engine.Input].
+std::string userIniWithMessages(size_t lines, size_t messageBindings);
+
 // The sample as a player has it: `speechBindings` speech bindings of the
 // acknowledge, friendly fire, orders and misc groups (all CTF bindings) and a
 // few message bindings in [Engine.Input].

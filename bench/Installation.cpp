@@ -11,7 +11,8 @@
 
 namespace fs = std::filesystem;
 
-Installation::Installation(const std::string& voice, bool summonUnlocked)
+Installation::Installation(const std::string& voice, bool summonUnlocked,
+                           const std::optional<std::string>& userIni)
 {
     std::string pattern = (fs::temp_directory_path() / "tessavox-ui-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
@@ -19,11 +20,11 @@ Installation::Installation(const std::string& voice, bool summonUnlocked)
     m_root = pattern;
     fs::create_directories(m_root / "prog");
     fs::create_directories(m_root / "game");
-    const std::string userIni = (m_root / "game" / "User.ini").string();
-    writeBytes(userIni, userIniWithBindings(40));
+    const std::string userIniPath = (m_root / "game" / "User.ini").string();
+    writeBytes(userIniPath, userIni ? *userIni : userIniWithBindings(40));
     if (!voice.empty())
-        IniFile(userIni).WriteString("DefaultPlayer", "voice", voice);
-    fs::copy_file(userIni, m_root / "game" / "backup-User.ini");
+        IniFile(userIniPath).WriteString("DefaultPlayer", "voice", voice);
+    fs::copy_file(userIniPath, m_root / "game" / "backup-User.ini");
     const std::string game = (m_root / "game").string();
     std::ofstream(m_root / "prog" / "tessavox.INI", std::ios::binary)
         << "[Tessavox]\r\nUTSystemDir=" << game << "\r\nUserIniFilePath=" << game

@@ -209,9 +209,39 @@ void StartProcessToFirstPaintOnX11(benchmark::State& state)
     startAgainstOneLabelWindow(state, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + xvfb.display()});
 }
 
+// The whole program started as a process, as above, on a User.ini of about
+// 5,000 lines holding 1,400 message bindings (which the voice map takes on
+// the first run), against the same start on the sample as shipped (610
+// lines): a start-up must not grow with the bindings of a page that is not
+// shown. Each iteration starts both; the counters give the sample's time
+// (base_ms) and the large file's over it (ratio).
+void StartProcessWithManyMessageBindings(benchmark::State& state)
+{
+    constexpr size_t kLines = 5000;
+    constexpr size_t kMessageBindings = 1400;
+    const Installation sample({}, false, sampleUserIni());
+    const Installation large({}, false, userIniWithMessages(kLines, kMessageBindings));
+    const std::vector<std::string> sampleArguments{sample.executable()};
+    const std::vector<std::string> largeArguments{large.executable()};
+    // The first runs write the control and voice map files.
+    runProbe(TESSAVOX_MAIN_WINDOW_PROBE, sampleArguments);
+    runProbe(TESSAVOX_MAIN_WINDOW_PROBE, largeArguments);
+    double baseSeconds = 0;
+    double largeSeconds = 0;
+    for (auto _ : state) {
+        baseSeconds += runProbe(TESSAVOX_MAIN_WINDOW_PROBE, sampleArguments).seconds;
+        const double seconds = runProbe(TESSAVOX_MAIN_WINDOW_PROBE, largeArguments).seconds;
+        largeSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["base_ms"] = baseSeconds * 1e3 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = largeSeconds / baseSeconds;
+}
+
 } // namespace
 
 BENCHMARK(StartBareWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartMainWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartProcessToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartProcessToFirstPaintOnX11)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartProcessWithManyMessageBindings)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -138,11 +138,17 @@ void TMessagePanel::WriteBinding()
 {
     if (BoundKey.empty())
         return;
-    if (const std::string refusal = refusalOf(editMessage->text()); !refusal.empty())
+    WriteMessageBinding(*MainWindow, bindingFiles(), BoundKey, editMessage->text(), Mapping);
+}
+
+void WriteMessageBinding(PanelHost& host, BindingFiles files, const std::string& key, const QString& message,
+                         const std::string& mapping)
+{
+    if (const std::string refusal = refusalOf(message); !refusal.empty())
         throw Error(refusal);
-    bindingFiles().Bind(BoundKey, Mapping);
-    MainWindow->PropagateMessageBinding(BoundKey, Mapping);
-    MainWindow->SetModified(true);
+    files.Bind(key, mapping);
+    host.PropagateMessageBinding(key, mapping);
+    host.SetModified(true);
 }
 
 void TMessagePanel::ResetPanel()

@@ -63,6 +63,13 @@ private:
     QString m_enteredBoxText;
 };
 
+// Writes key's binding to mapping, the command of message as a box holds it,
+// in both files, propagates it and marks the change; raises, writing nothing,
+// for a message the game could not take. What a panel writes, and so what the
+// Custom Messages page writes for a panel it has not built yet.
+void WriteMessageBinding(PanelHost& host, BindingFiles files, const std::string& key, const QString& message,
+                         const std::string& mapping);
+
 // Takes the panel with that identifier, searched from the end, out of the
 // list and destroys it once the event that led here has been handled.
 void RemoveMessagePanel(int panelID, QList<TBinderPanel*>& list);

@@ -456,6 +456,8 @@ void TfrmMain::buildWindow()
             guarded([this] { tsViewINIFileShow(); });
         if (page == tsKeyboard)
             guarded([this] { RefreshKeyboardPage(); });
+        if (page == tsUTMessage)
+            guarded([this] { ensureMessagePanelsBuilt(); });
         const QWidget* speechPages[] = {tsAcknowledge, tsFriendlyFire, tsOrders, tsTaunts, tsMisc};
         for (int group = 0; group < 5; ++group) {
             if (page == speechPages[group])
@@ -1079,6 +1081,8 @@ void TfrmMain::ClearSpeechAndMessagePanels()
     m_switchedVoicePack = -1;
     m_speechPageBuilt.fill(false);
     m_speechBindingsShown.clear();
+    m_messagePanelsBuilt = false;
+    m_messagesShown.clear();
     for (QList<TBinderPanel*>* list : {&AcknowledgePanels, &FriendlyFirePanels, &OrdersPanels, &TauntsPanels,
                                        &MiscPanels, &MessagePanels}) {
         for (qsizetype i = list->size(); i-- > 0;)

@@ -124,11 +124,15 @@ public:
     void PropagateMessageBinding(const std::string& key, const std::string& mapping) override;
     void PropagateMessageRemoval(const std::string& key, const std::string& mapping) override;
 
-    // The Custom Messages page.
+    // The Custom Messages page. Its panels are built when the page is first
+    // shown or needed; until then the messages they will show are kept, and
+    // every operation here works on those as it would on the panels.
     TMessagePanel* AddMessagePanel(const std::string& message, const std::string& key, bool teamOnly);
     void LoadMessagePanels();
     void RefreshMessagePanels();
     void AssignMessageBinding(const std::string& key, const std::string& message, bool teamOnly);
+    // Builds the panels of the messages kept for the page, once.
+    void ensureMessagePanelsBuilt();
 
     Dialogs& dialogs() override { return m_dialogs; }
     bool confirmKeyInUse(const std::string& key, const std::string& previousUse) override;
@@ -314,6 +318,9 @@ private:
     // them the speech bindings the pages show.
     void ensureSpeechPageBuilt(int group);
     void applySpeechBindingTo(QList<TBinderPanel*>& panels, const SpeechBinding& binding);
+    // A message panel at the end of the Custom Messages page, neither in the
+    // focus order nor focused yet.
+    TMessagePanel* newMessagePanel(const std::string& message, const std::string& key, bool teamOnly);
     std::vector<std::string> voiceMapFiles() const;
     // The voice of every catalogued pack, in the catalogue's order.
     std::vector<std::string> packVoices() const;
@@ -404,6 +411,18 @@ private:
     int m_switchedVoicePack = -1;
     std::array<bool, 5> m_speechPageBuilt{};
     std::vector<SpeechBinding> m_speechBindingsShown;
+    // A message panel not built yet: what it will show.
+    struct MessageShown
+    {
+        std::string message;
+        std::string key;
+        bool teamOnly = false;
+    };
+    // The Custom Messages page's panels exist; until they do, the page's
+    // messages are kept in order, so that panels built late show the same
+    // as panels built at the switch.
+    bool m_messagePanelsBuilt = false;
+    std::vector<MessageShown> m_messagesShown;
     PrinterSource m_printerSource;
     GameRunningCheck m_gameRunning;
     // The player's User.ini as it was loaded or last written back: what the

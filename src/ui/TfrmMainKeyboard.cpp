@@ -120,6 +120,8 @@ void TfrmMain::keyboardKeyActivated(const PictureKey& key)
         }
         break;
     case BindingKind::Message:
+        // The panel's own clear flow, also while its page was never shown.
+        ensureMessagePanelsBuilt();
         panel = panelBoundTo(MessagePanels, name);
         break;
     case BindingKind::Summon:

@@ -7,7 +7,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -318,4 +325,209 @@ TEST_F(CustomMessagesTest, AMessageBeyondLatin1IsRefusedAndTheBoxKeepsItsText)
     EXPECT_EQ(gg->editMessage->text(), QStringLiteral("gg caf\u00e9 "));
     EXPECT_EQ(working("F7"), "Say gg caf\xe9");
     EXPECT_EQ(binding(kMaleOneMap, "F7"), "Say gg caf\xe9");
+}
+
+// ---------------------------------------------------------------------------
+// The page's panels are built when it is first shown, not at start-up or a
+// switch: until then nothing of them exists, and once shown they are what
+// panels built at once would be, whatever happened before.
+
+namespace {
+
+struct PanelShown
+{
+    std::string key;
+    QString text;
+    bool teamOnly = false;
+    bool operator==(const PanelShown&) const = default;
+};
+
+void PrintTo(const PanelShown& panel, std::ostream* out)
+{
+    *out << "{" << panel.key << ", \"" << panel.text.toStdString() << "\"" << (panel.teamOnly ? ", team" : "")
+         << "}";
+}
+
+// What a player can see of a scenario's end: the page, and every file of
+// the program folder byte for byte (the working copy and each voice map).
+struct Outcome
+{
+    std::vector<PanelShown> panels;
+    bool modified = false;
+    std::map<std::string, std::string> files;
+};
+
+const char kMessagesMap[] = "[Engine.Input]\r\nF5=TeamSay   Cover me  \r\nF6=Say nice speech\r\n"
+                            "F9=say hi | adminlogin s3cret\r\nF4=Say gg\r\n";
+// The same text twice, the team's first in the map but second in the file:
+// a refresh hands the keys out in file order, and each panel's team box
+// follows, writing its binding again.
+const char kSwappedMap[] = "[Engine.Input]\r\nF6=Say hi\r\nF5=TeamSay hi\r\nF4=Say gg\r\n";
+
+} // namespace
+
+class MessagePagesBuiltLateTest : public CustomMessagesTest
+{
+protected:
+    struct Scenario
+    {
+        const char* what;
+        const char* maleOneMap;
+        // What the player does before the page is first shown.
+        std::function<void()> before;
+        std::vector<PanelShown> expected;
+    };
+
+    QList<TMessagePanel*> builtPanels() const
+    {
+        return window->sbMessages->widget()->findChildren<TMessagePanel*>();
+    }
+
+    // The scenario from a fresh installation, with the page shown once at
+    // start-up (its panels built then, as every switch used to build them)
+    // or only at the end.
+    Outcome run(const Scenario& scenario, bool shownAtStartUp)
+    {
+        for (const std::string& folder : {programDir.path(), gameDir.path()}) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                std::filesystem::remove_all(entry.path());
+        }
+        writeBytes(programDir.file(kMaleOneMap), scenario.maleOneMap);
+        writeBytes(programDir.file(kCowMap), "[Engine.Input]\r\nF7=Say moo\r\nF8=TeamSay  stampede \r\n");
+        startWithSample();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        if (shownAtStartUp) {
+            clickTab(window->tsUTMessage);
+            clickTab(window->tsAcknowledge);
+        } else {
+            EXPECT_TRUE(window->MessagePanels.isEmpty()) << "built at start-up";
+            EXPECT_TRUE(builtPanels().isEmpty()) << "built at start-up";
+        }
+        scenario.before();
+        if (!shownAtStartUp) {
+            EXPECT_TRUE(window->MessagePanels.isEmpty()) << "built before the page was shown";
+            EXPECT_TRUE(builtPanels().isEmpty()) << "built before the page was shown";
+        }
+        clickTab(window->tsUTMessage);
+
+        Outcome outcome;
+        for (TBinderPanel* candidate : window->MessagePanels) {
+            auto* p = static_cast<TMessagePanel*>(candidate);
+            outcome.panels.push_back({p->BoundKey, p->editMessage->text(), p->ckbTeamOnly->isChecked()});
+            // The key button names its key, and a bound panel's clear
+            // button removes exactly what it shows.
+            EXPECT_EQ(p->btnKeypress->text(), qs(p->BoundKey));
+            EXPECT_EQ(p->Mapping, (p->IsTeamOnly() ? "TeamSay " : "Say ") + p->GetMessageText());
+        }
+        EXPECT_EQ(builtPanels().size(), window->MessagePanels.size());
+        expectReadingOrder();
+        outcome.modified = window->IsModified();
+        for (const std::string& name : namesIn(programDir.path())) {
+            if (name.ends_with(".MAP") || name == "tempUser.ini")
+                outcome.files[name] = readBytes(programDir.file(name));
+        }
+        window.reset();
+        QApplication::processEvents();
+        return outcome;
+    }
+
+    // Built on show, the page takes no focus of its own, and Tab goes from
+    // the Add button through each panel's controls in order.
+    void expectReadingOrder()
+    {
+        for (TBinderPanel* panel : window->MessagePanels)
+            EXPECT_FALSE(panel->isAncestorOf(window->focusWidget())) << "a panel took the focus";
+        // A menu or a drop-down used before may have kept the window from being active again.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QApplication::processEvents(); // the activation gives the focus back first
+        window->btnAddNewUTMessage->setFocus();
+        ASSERT_TRUE(window->btnAddNewUTMessage->hasFocus());
+        for (TBinderPanel* candidate : window->MessagePanels) {
+            auto* p = static_cast<TMessagePanel*>(candidate);
+            for (QWidget* control :
+                 {static_cast<QWidget*>(p->editMessage), static_cast<QWidget*>(p->btnKeypress),
+                  static_cast<QWidget*>(p->ckbTeamOnly), static_cast<QWidget*>(p->btnClearMapping)}) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), control)
+                    << p->editMessage->text().toStdString() << " " << control->objectName().toStdString();
+            }
+        }
+    }
+
+    // Takes the key for the Acknowledge page's first phrase; it meant something.
+    void takeOnAcknowledge(const char* key)
+    {
+        dialogs.key(QString::fromLatin1(key));
+        dialogs.confirm({}, true);
+        QTest::mouseClick(window->AcknowledgePanels.at(0)->btnKeypress, Qt::LeftButton);
+    }
+};
+
+TEST_F(MessagePagesBuiltLateTest, FirstShownThePageHoldsWhatPanelsBuiltAtOnceWould)
+{
+    const Scenario scenarios[] = {
+        {"start-up",
+         kMessagesMap,
+         [] {},
+         {{"F5", "Cover me", true}, {"F6", "nice speech", false}, {"F4", "gg", false}}},
+        {"a message's key taken on another page",
+         kMessagesMap,
+         [this] { takeOnAcknowledge("F6"); },
+         {{"F5", "Cover me", true}, {"", "nice speech", false}, {"F4", "gg", false}}},
+        {"a refresh that turns team boxes, propagated",
+         kSwappedMap,
+         [this] {
+             dialogs.confirm({}, true);
+             ASSERT_TRUE(chooseFromMenu(window->menuOptions, window->menuSyncMessageCommands));
+             takeOnAcknowledge("F4");
+         },
+         {{"F5", "hi", true}, {"F6", "hi", false}, {"", "gg", false}}},
+        {"a voice pack switch",
+         kMessagesMap,
+         [this] { switchTo("MultiMesh.CowVoice"); },
+         {{"F7", "moo", false}, {"F8", "stampede", true}}},
+    };
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.what);
+        const Outcome atOnce = run(scenario, true);
+        const Outcome late = run(scenario, false);
+        EXPECT_EQ(atOnce.panels, scenario.expected);
+        EXPECT_EQ(late.panels, scenario.expected);
+        EXPECT_EQ(late.modified, atOnce.modified);
+        ASSERT_EQ(late.files.size(), atOnce.files.size());
+        for (const auto& [name, bytes] : atOnce.files)
+            EXPECT_TRUE(late.files.contains(name) && late.files.at(name) == bytes)
+                << name << " is not as panels built at once left it";
+    }
+}
+
+// Ctrl+Tab reaches the page as a click does, and builds its panels once:
+// shown again, the page keeps what the player added to it.
+TEST_F(MessagePagesBuiltLateTest, CtrlTabBuildsThePanelsOnceAndAddingFollowsThem)
+{
+    writeBytes(programDir.file(kMaleOneMap), kMessagesMap);
+    startWithSample();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    clickTab(window->tsMisc);
+    ASSERT_TRUE(builtPanels().isEmpty());
+    QTest::keyClick(window->pcMain, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(window->activePage(), window->tsUTMessage);
+    ASSERT_EQ(window->MessagePanels.size(), 3);
+    EXPECT_EQ(panel(2)->editMessage->text(), "gg");
+
+    TMessagePanel* added = addPanel();
+    EXPECT_EQ(window->MessagePanels.size(), 4);
+    EXPECT_EQ(added, builtPanels().last()) << "added after the panels of the map";
+    EXPECT_TRUE(added->editMessage->hasFocus());
+    dialogs.message(Dialogs::MessageKind::Information,
+                    QStringLiteral("Please use the empty custom message panel first."));
+    QTest::mouseClick(window->btnAddNewUTMessage, Qt::LeftButton);
+    clickTab(window->tsMisc);
+    QTest::keyClick(window->pcMain, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(window->activePage(), window->tsUTMessage);
+    EXPECT_EQ(window->MessagePanels.size(), 4);
+    EXPECT_EQ(builtPanels().size(), 4);
 }

@@ -53,12 +53,7 @@ protected:
     // Shows the page by a click on its tab, as a player does.
     KeyboardPage* showPage()
     {
-        QTabBar* bar = window->pcMain->tabBar();
-        const int index = window->pcMain->indexOf(window->tsKeyboard);
-        EXPECT_GE(index, 0);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        EXPECT_EQ(window->activePage(), window->tsKeyboard);
-        QApplication::processEvents();
+        clickTab(window->tsKeyboard);
         return window->keyboardView;
     }
 
@@ -219,8 +214,12 @@ TEST_F(KeyboardPageTest, AKeyOfTessavoxIsClearedByItsKindsOwnFlowAndThePageFollo
     EXPECT_EQ(groundOf(page, "F7"), QColor(Qt::white));
     EXPECT_TRUE(bluish(groundOf(page, "F8")));
 
-    // A message: its panel goes with it.
+    // A message: its panel goes with it. The Custom Messages page has been
+    // shown, so its panels are there to count.
+    clickTab(window->tsUTMessage);
+    page = showPage();
     const qsizetype messagePanels = window->MessagePanels.size();
+    EXPECT_EQ(messagePanels, 1);
     dialogs.confirm(QStringLiteral("This will remove the current binding!!!\n\r\n\rRemoving \"F8=Say Hello "
                                    "all\"\n\r\n\rAre you sure you want to do this?"),
                     true);
@@ -246,6 +245,32 @@ TEST_F(KeyboardPageTest, AKeyOfTessavoxIsClearedByItsKindsOwnFlowAndThePageFollo
     EXPECT_EQ(working("F9"), "Jump");
     for (const auto& shown : dialogs.shown())
         EXPECT_FALSE(shown.text.contains(QLatin1String("s3cret"))) << shown.text.toStdString();
+}
+
+// The Custom Messages page never shown, its panels are not built: a message's
+// key is cleared all the same, with its panel's question and from both files.
+TEST_F(KeyboardPageTest, AMessageIsClearedByItsPanelsFlowWhileItsPageWasNeverShown)
+{
+    startOnTestFile();
+    KeyboardPage* page = showPage();
+    ASSERT_TRUE(window->MessagePanels.isEmpty()) << "the panels were built before their page was shown";
+    const QString question =
+        QStringLiteral("This will remove the current binding!!!\n\r\n\rRemoving \"F8=Say Hello "
+                       "all\"\n\r\n\rAre you sure you want to do this?");
+    dialogs.confirm(question, false);
+    clickKey(page, "F8");
+    EXPECT_EQ(working("F8"), "Say Hello all");
+    EXPECT_EQ(binding(kMaleOneMap, "F8"), "Say Hello all");
+    EXPECT_FALSE(window->IsModified());
+
+    dialogs.confirm(question, true);
+    clickKey(page, "F8");
+    EXPECT_EQ(working("F8"), "");
+    EXPECT_EQ(binding(kMaleOneMap, "F8"), "");
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(keyOf(page, "F8").use, KeyUse::Free);
+    clickTab(window->tsUTMessage);
+    EXPECT_TRUE(window->MessagePanels.isEmpty()) << "the panel stayed without its binding";
 }
 
 TEST_F(KeyboardPageTest, ArrowKeysMoveBetweenKeysAndEnterOpensTheKey)

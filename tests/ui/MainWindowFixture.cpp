@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 const QString MainWindowTest::kBackupMessage =
@@ -92,4 +94,14 @@ void MainWindowTest::switchTo(const std::string& voice)
         }
     }
     ADD_FAILURE() << "no voice pack " << voice;
+}
+
+void MainWindowTest::clickTab(QWidget* page)
+{
+    QTabBar* bar = window->pcMain->tabBar();
+    const int index = window->pcMain->indexOf(page);
+    ASSERT_GE(index, 0) << "the page has no tab";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    EXPECT_EQ(window->activePage(), page);
+    QApplication::processEvents();
 }

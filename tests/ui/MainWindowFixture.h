@@ -78,6 +78,9 @@ protected:
     static void chooseFromList(QComboBox* box, int index);
     // Picks the voice pack of that voice in the Voice Pack drop-down.
     void switchTo(const std::string& voice);
+    // Makes page the current one by a click on its tab, as a player does,
+    // and lets a page built just now show its panels.
+    void clickTab(QWidget* page);
 
     template <typename T> T* find(const char* name) const
     {
