@@ -61,9 +61,19 @@ QSize PathLabel::minimumSizeHint() const
 
 int PathLabel::heightForWidth(int width) const
 {
+    if (m_heightsText != text() || m_heightsFont != font()) {
+        m_heights.clear();
+        m_heightsText = text();
+        m_heightsFont = font();
+    }
+    const auto known = m_heights.constFind(width);
+    if (known != m_heights.constEnd())
+        return *known;
     const QMargins pad = padding();
     QTextLayout layout;
-    return layOut(layout, width - pad.left() - pad.right()) + pad.top() + pad.bottom();
+    const int height = layOut(layout, width - pad.left() - pad.right()) + pad.top() + pad.bottom();
+    m_heights.insert(width, height);
+    return height;
 }
 
 void PathLabel::paintEvent(QPaintEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QLabel>
 
 class QTextLayout;
@@ -28,4 +30,10 @@ private:
     QMargins padding() const;
     // Breaks the text into lines of at most width pixels; their height.
     int layOut(QTextLayout& layout, int width) const;
+
+    // Layouts ask the height for the same few widths again and again; the
+    // answers hold while the text and the font do.
+    mutable QHash<int, int> m_heights;
+    mutable QString m_heightsText;
+    mutable QFont m_heightsFont;
 };
