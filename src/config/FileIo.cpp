@@ -490,9 +490,11 @@ void replaceFile(const std::string& path, const std::vector<std::string_view>& p
         const auto [target, status] = resolvedTarget(path);
         if (fs::exists(status) && (!fs::is_regular_file(status) || !isWritable(target, status.permissions())))
             throw Error(errorText);
-        held->content.clear();
+        // Built apart first: the pieces may be views of the held content.
+        std::string content;
         for (std::string_view piece : pieces)
-            held->content += piece;
+            content += piece;
+        held->content = std::move(content);
         if (held->changeOrder == 0)
             held->changeOrder = ++g_hold->changes;
         held->errorText = errorText;
