@@ -1,6 +1,6 @@
 // The INI reader and writer: arbitrary file bytes, then one write of a run of
 // keys or one deletion through IniFile, checked against a plain line-by-line
-// reading of the bytes before and after.
+// reading of the bytes before and after, line ends included.
 //
 // Input: the file's bytes, then after the last NUL the operation as lines:
 // the first is "d" (delete) or anything else (write) followed by the section
@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,94 @@ std::string joined(const std::vector<std::string_view>& pieces)
     return s;
 }
 
+// Where a write puts the lines it adds: after the last key line of the first
+// section of that name, after its header when it has none, at the end of
+// the file when there is no such section.
+size_t insertionLine(const std::vector<fuzz::Line>& lines, const std::string& section)
+{
+    const auto kindOf = [&](size_t i) { return fuzz::classifyIniLine(lines[i].text).kind; };
+    size_t i = 0;
+    while (i < lines.size() &&
+           !(kindOf(i) == fuzz::IniLine::Kind::Header &&
+             text::equalsIgnoreCase(fuzz::classifyIniLine(lines[i].text).name, text::trimmed(section))))
+        ++i;
+    if (i == lines.size())
+        return i;
+    size_t at = ++i;
+    for (; i < lines.size() && kindOf(i) != fuzz::IniLine::Kind::Header; ++i) {
+        if (kindOf(i) == fuzz::IniLine::Kind::Key)
+            at = i + 1;
+    }
+    return at;
+}
+
+// The line ends of a write: a line whose value it rewrote keeps its own end;
+// the lines it added, in one run, take the end most of the file's lines have,
+// CR LF right before an LF (where a lone CR would join it) and on a tie; a
+// last line that had none gets that end when lines follow it now; every other
+// line keeps its bytes.
+void checkLineEndsOfWrite(std::string_view contents, std::string_view written, const std::string& section)
+{
+    const std::vector<fuzz::Line> before = fuzz::splitLinesWithEnds(contents);
+    const std::vector<fuzz::Line> after = fuzz::splitLinesWithEnds(written);
+    FUZZ_CHECK(after.size() >= before.size());
+    const size_t added = after.size() - before.size();
+    const size_t at = insertionLine(before, section);
+    const std::string forNewLines = fuzz::lineEndForNewLines(before);
+    const std::string addedEnd =
+        forNewLines == "\r" && at < before.size() && before[at].text.empty() && before[at].end == "\n"
+            ? "\r\n"
+            : forNewLines;
+    for (size_t i = 0; i < at; ++i) {
+        const std::string& was = before[i].text;
+        const std::string& is = after[i].text;
+        FUZZ_CHECK(is == was || (fuzz::classifyIniLine(was).kind == fuzz::IniLine::Kind::Key &&
+                                 is.substr(0, is.find('=')) == was.substr(0, was.find('='))));
+        const bool gotEnd = added > 0 && i + 1 == before.size() && before[i].end.empty();
+        FUZZ_CHECK(after[i].end == (gotEnd ? forNewLines : before[i].end));
+    }
+    for (size_t i = at; i < at + added; ++i)
+        FUZZ_CHECK(after[i].end == addedEnd);
+    for (size_t i = at; i < before.size(); ++i)
+        FUZZ_CHECK(after[i + added] == before[i]);
+}
+
+// A deletion takes out the line with its own end; the other lines keep their
+// bytes, but for a lone CR that would now meet the LF of an empty line and
+// becomes CR LF.
+void checkLineEndsOfDeletion(std::string_view contents, std::string_view written, size_t deleted)
+{
+    const std::vector<fuzz::Line> before = fuzz::splitLinesWithEnds(contents);
+    const std::vector<fuzz::Line> after = fuzz::splitLinesWithEnds(written);
+    FUZZ_CHECK(after.size() + 1 == before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        const fuzz::Line& was = before[i < deleted ? i : i + 1];
+        FUZZ_CHECK(after[i].text == was.text);
+        const bool joins = i + 1 == deleted && was.end == "\r" && deleted + 1 < before.size() &&
+                           before[deleted + 1].text.empty() && before[deleted + 1].end == "\n";
+        FUZZ_CHECK(after[i].end == (joins ? "\r\n" : was.end));
+    }
+}
+
+// The first line of a key in the first section of that name.
+std::optional<size_t> keyLine(const std::vector<fuzz::Line>& lines, const std::string& section,
+                              const std::string& key)
+{
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const fuzz::IniLine line = fuzz::classifyIniLine(lines[i].text);
+        if (line.kind == fuzz::IniLine::Kind::Header) {
+            if (inSection)
+                return std::nullopt;
+            inSection = text::equalsIgnoreCase(line.name, text::trimmed(section));
+        } else if (inSection && line.kind == fuzz::IniLine::Kind::Key &&
+                   text::equalsIgnoreCase(line.name, text::trimmed(key))) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 // Every read path gives the value of the first occurrence.
 void checkReads(const std::string& path, std::string_view contents, const Model& model)
 {
@@ -131,6 +220,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ini.DeleteKey(section, key);
         const std::string written = fuzz::readFile(path);
         const Model after = readModel(written);
+        if (const std::optional<size_t> deleted = keyLine(fuzz::splitLinesWithEnds(contents), section, key))
+            checkLineEndsOfDeletion(contents, written, *deleted);
         const std::string keyName = text::upperCase(text::trimmed(key));
         const auto sectionIt = before.find(sectionName);
         const bool present = sectionIt != before.end() && sectionIt->second.count(keyName);
@@ -177,6 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const std::string written = fuzz::readFile(path);
     FUZZ_CHECK(written == expectedBytes);
+    checkLineEndsOfWrite(contents, written, section);
     // A file whose lines end with LF alone gets no CR from a write.
     if (contents.find('\r') == std::string::npos && contents.find('\n') != std::string::npos)
         FUZZ_CHECK(written.find('\r') == std::string::npos);

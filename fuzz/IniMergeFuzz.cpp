@@ -28,8 +28,8 @@
 // IniFile too, and merging it again changes nothing.
 
 #include "FuzzSupport.h"
-#include "config/IniFile.h"
 #include "config/IniMerge.h"
+#include "config/IniSnapshot.h"
 #include "config/StringList.h"
 #include "config/Text.h"
 
@@ -297,14 +297,6 @@ StringList listOf(const std::string& bytes)
     return list;
 }
 
-std::vector<LineEnd> endsOf(const StringList& list)
-{
-    std::vector<LineEnd> ends;
-    for (size_t i = 0; i < list.count(); ++i)
-        ends.push_back(list.lineEnd(i));
-    return ends;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -417,19 +409,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    // Merging the result again changes nothing, in memory or read back.
-    const inimerge::Outcome again = inimerge::merge(base, ours, outcome.lines);
-    FUZZ_CHECK(again.lines.lines() == outcome.lines.lines());
-    FUZZ_CHECK(endsOf(again.lines) == endsOf(outcome.lines));
+    // Merging the result again, as the update would write it and read it
+    // back, changes nothing and finds no key both changed.
+    const inimerge::Outcome again = inimerge::merge(base, ours, listOf(resultBytes));
+    FUZZ_CHECK(again.lines.text() == resultBytes);
     FUZZ_CHECK(again.changedOnBothSides.empty());
-    FUZZ_CHECK(inimerge::merge(base, ours, listOf(resultBytes)).lines.text() == resultBytes);
 
-    // Saved as the update saves it, the file reads through IniFile: each key
-    // of a section's first occurrence as its first line there has it.
+    // Saved as the update saves it, the file reads through IniFile's reader:
+    // each key of a section's first occurrence as its first line there has it.
     const std::string path = fuzz::scratchFolder() + "User.ini";
     outcome.lines.SaveToFile(path);
-    FUZZ_CHECK(fuzz::readFile(path) == resultBytes);
-    const IniFile ini(path);
+    const IniSnapshot ini(path);
+    FUZZ_CHECK(ini.contents() == resultBytes);
     int reads = 0;
     std::string section;
     std::set<int> read;
