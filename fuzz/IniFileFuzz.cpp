@@ -76,56 +76,54 @@ std::string joined(const std::vector<std::string_view>& pieces)
     return s;
 }
 
-// Where a write puts the lines it adds: after the last key line of the first
-// section of that name, after its header when it has none, at the end of
-// the file when there is no such section.
-size_t insertionLine(const std::vector<fuzz::Line>& lines, const std::string& section)
+// The writes one by one, worked out on the lines with their ends: a key's
+// first line in the first section of that name gets the value after its
+// first "=", keeping its own end; a key the section lacks goes after the
+// section's last key line (after its header when it has none), a section
+// the file lacks at the end with its header. A line added takes the end
+// most of the file's lines have (fuzz::lineEndForNewLines), or CR LF where
+// that end is a lone CR and the line goes right before an LF; a last line
+// that had no end gets that end when a line comes after it.
+std::string writtenLineByLine(std::string_view contents, const std::string& section,
+                              const std::vector<std::pair<std::string, std::string>>& values)
 {
-    const auto kindOf = [&](size_t i) { return fuzz::classifyIniLine(lines[i].text).kind; };
-    size_t i = 0;
-    while (i < lines.size() &&
-           !(kindOf(i) == fuzz::IniLine::Kind::Header &&
-             text::equalsIgnoreCase(fuzz::classifyIniLine(lines[i].text).name, text::trimmed(section))))
-        ++i;
-    if (i == lines.size())
-        return i;
-    size_t at = ++i;
-    for (; i < lines.size() && kindOf(i) != fuzz::IniLine::Kind::Header; ++i) {
-        if (kindOf(i) == fuzz::IniLine::Kind::Key)
-            at = i + 1;
+    using fuzz::IniLine;
+    std::vector<fuzz::Line> lines = fuzz::splitLinesWithEnds(contents);
+    for (const auto& [key, value] : values) {
+        const auto kindOf = [&](size_t i) { return fuzz::classifyIniLine(lines[i].text); };
+        size_t i = 0;
+        while (i < lines.size() && !(kindOf(i).kind == IniLine::Kind::Header &&
+                                     text::equalsIgnoreCase(kindOf(i).name, text::trimmed(section))))
+            ++i;
+        const std::string forNewLines = fuzz::lineEndForNewLines(lines);
+        const auto add = [&](size_t at, std::vector<std::string> texts) {
+            if (at > 0 && lines[at - 1].end.empty())
+                lines[at - 1].end = forNewLines;
+            const bool beforeLf = at < lines.size() && lines[at].text.empty() && lines[at].end == "\n";
+            const std::string end = forNewLines == "\r" && beforeLf ? "\r\n" : forNewLines;
+            for (std::string& text : texts)
+                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at++),
+                             fuzz::Line{std::move(text), end});
+        };
+        if (i == lines.size()) {
+            add(lines.size(), {"[" + section + "]", key + "=" + value});
+            continue;
+        }
+        size_t at = ++i;
+        std::optional<size_t> found;
+        for (; i < lines.size() && kindOf(i).kind != IniLine::Kind::Header && !found; ++i) {
+            const IniLine line = kindOf(i);
+            if (line.kind == IniLine::Kind::Key && text::equalsIgnoreCase(line.name, text::trimmed(key)))
+                found = i;
+            else if (line.kind == IniLine::Kind::Key)
+                at = i + 1;
+        }
+        if (found)
+            lines[*found].text = lines[*found].text.substr(0, lines[*found].text.find('=') + 1) + value;
+        else
+            add(at, {key + "=" + value});
     }
-    return at;
-}
-
-// The line ends of a write: a line whose value it rewrote keeps its own end;
-// the lines it added, in one run, take the end most of the file's lines have,
-// CR LF right before an LF (where a lone CR would join it) and on a tie; a
-// last line that had none gets that end when lines follow it now; every other
-// line keeps its bytes.
-void checkLineEndsOfWrite(std::string_view contents, std::string_view written, const std::string& section)
-{
-    const std::vector<fuzz::Line> before = fuzz::splitLinesWithEnds(contents);
-    const std::vector<fuzz::Line> after = fuzz::splitLinesWithEnds(written);
-    FUZZ_CHECK(after.size() >= before.size());
-    const size_t added = after.size() - before.size();
-    const size_t at = insertionLine(before, section);
-    const std::string forNewLines = fuzz::lineEndForNewLines(before);
-    const std::string addedEnd =
-        forNewLines == "\r" && at < before.size() && before[at].text.empty() && before[at].end == "\n"
-            ? "\r\n"
-            : forNewLines;
-    for (size_t i = 0; i < at; ++i) {
-        const std::string& was = before[i].text;
-        const std::string& is = after[i].text;
-        FUZZ_CHECK(is == was || (fuzz::classifyIniLine(was).kind == fuzz::IniLine::Kind::Key &&
-                                 is.substr(0, is.find('=')) == was.substr(0, was.find('='))));
-        const bool gotEnd = added > 0 && i + 1 == before.size() && before[i].end.empty();
-        FUZZ_CHECK(after[i].end == (gotEnd ? forNewLines : before[i].end));
-    }
-    for (size_t i = at; i < at + added; ++i)
-        FUZZ_CHECK(after[i].end == addedEnd);
-    for (size_t i = at; i < before.size(); ++i)
-        FUZZ_CHECK(after[i + added] == before[i]);
+    return fuzz::joinLines(lines);
 }
 
 // A deletion takes out the line with its own end; the other lines keep their
@@ -268,7 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const std::string written = fuzz::readFile(path);
     FUZZ_CHECK(written == expectedBytes);
-    checkLineEndsOfWrite(contents, written, section);
+    FUZZ_CHECK(written == writtenLineByLine(contents, section, values));
     // A file whose lines end with LF alone gets no CR from a write.
     if (contents.find('\r') == std::string::npos && contents.find('\n') != std::string::npos)
         FUZZ_CHECK(written.find('\r') == std::string::npos);
