@@ -123,6 +123,9 @@ int main(int argc, char** argv)
         seed("fuzz_ini_merge", "small",
              mergeInput("c0 v\nu1 w\ni0 top=\xe9t\xe9\ns [B]\ns n=1",
                         "e0 3\nr2 ; n\xf6te\ns [b]\ns x=1\ni9 [A]\ni9 k=9", "[A]\r\nk=1\rk=2\n\n[a]\r\nj=3"));
+        // Names holding NUL bytes: section "A" with key "B<NUL>C", section "A<NUL>B" with key "C".
+        seed("fuzz_ini_merge", "nul-names",
+             mergeInput("c0 9", "d1", "[A]\nB" + nul + "C=1\n[A" + nul + "B]\nC=2\n"));
 
         seed("fuzz_remove_same_mapping", "User.ini", bound);
         const char* mappings[] = {"Speech 1 2 0 ", "SAY hello there", "TeamSay defend the flag",
