@@ -25,7 +25,10 @@
 // lines they stand in for, lines added the file's end for new lines; keys
 // added go at the end of the first occurrence of their section, or into a
 // section added at the end; the result reads back as its lines, through
-// IniFile too, and merging it again changes nothing.
+// IniFile's reader too, and merging it again changes nothing. So a key
+// Tessavox deleted and the game changed stays deleted and is named; a key
+// the game deleted and Tessavox changed comes back and is named; a key
+// before any header belongs to the part before the first header.
 
 #include "FuzzSupport.h"
 #include "config/IniMerge.h"
