@@ -84,6 +84,77 @@ std::vector<std::string> splitLines(std::string_view buffer)
     return lines;
 }
 
+std::vector<Line> splitLinesWithEnds(std::string_view buffer)
+{
+    std::vector<Line> lines;
+    size_t begin = 0;
+    for (size_t i = 0; i < buffer.size(); ++i) {
+        const char c = buffer[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        const size_t endLength = c == '\r' && i + 1 < buffer.size() && buffer[i + 1] == '\n' ? 2 : 1;
+        lines.push_back(
+            Line{std::string(buffer.substr(begin, i - begin)), std::string(buffer.substr(i, endLength))});
+        i += endLength - 1;
+        begin = i + 1;
+    }
+    if (begin < buffer.size())
+        lines.push_back(Line{std::string(buffer.substr(begin)), std::string()});
+    return lines;
+}
+
+std::string joinLines(const std::vector<Line>& lines)
+{
+    std::string bytes;
+    for (const Line& line : lines)
+        bytes += line.text + line.end;
+    return bytes;
+}
+
+std::string lineEndForNewLines(const std::vector<Line>& lines)
+{
+    size_t crLf = 0, lf = 0, cr = 0;
+    for (const Line& line : lines) {
+        crLf += line.end == "\r\n";
+        lf += line.end == "\n";
+        cr += line.end == "\r";
+    }
+    if (lf > crLf && lf >= cr)
+        return "\n";
+    if (cr > crLf && cr > lf)
+        return "\r";
+    return "\r\n";
+}
+
+namespace {
+
+std::string_view trimmedBlanks(std::string_view s)
+{
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+IniLine classifyIniLine(std::string_view line)
+{
+    const std::string_view lead = trimmedBlanks(line);
+    if (lead.empty() || lead.front() == ';')
+        return {};
+    if (lead.front() == '[') {
+        const size_t close = lead.find(']');
+        return {IniLine::Kind::Header,
+                trimmedBlanks(lead.substr(1, close == std::string_view::npos ? close : close - 1))};
+    }
+    const size_t eq = lead.find('=');
+    if (eq == std::string_view::npos || trimmedBlanks(lead.substr(0, eq)).empty())
+        return {};
+    return {IniLine::Kind::Key, trimmedBlanks(lead.substr(0, eq))};
+}
+
 Parts splitAtNuls(std::string_view input, size_t fieldCount)
 {
     Parts parts;

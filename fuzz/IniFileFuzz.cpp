@@ -1,6 +1,6 @@
 // The INI reader and writer: arbitrary file bytes, then one write of a run of
 // keys or one deletion through IniFile, checked against a plain line-by-line
-// reading of the bytes before and after.
+// reading of the bytes before and after, line ends included.
 //
 // Input: the file's bytes, then after the last NUL the operation as lines:
 // the first is "d" (delete) or anything else (write) followed by the section
@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,92 @@ std::string joined(const std::vector<std::string_view>& pieces)
     return s;
 }
 
+// The writes one by one, worked out on the lines with their ends: a key's
+// first line in the first section of that name gets the value after its
+// first "=", keeping its own end; a key the section lacks goes after the
+// section's last key line (after its header when it has none), a section
+// the file lacks at the end with its header. A line added takes the end
+// most of the file's lines have (fuzz::lineEndForNewLines), or CR LF where
+// that end is a lone CR and the line goes right before an LF; a last line
+// that had no end gets that end when a line comes after it.
+std::string writtenLineByLine(std::string_view contents, const std::string& section,
+                              const std::vector<std::pair<std::string, std::string>>& values)
+{
+    using fuzz::IniLine;
+    std::vector<fuzz::Line> lines = fuzz::splitLinesWithEnds(contents);
+    for (const auto& [key, value] : values) {
+        const auto kindOf = [&](size_t i) { return fuzz::classifyIniLine(lines[i].text); };
+        size_t i = 0;
+        while (i < lines.size() && !(kindOf(i).kind == IniLine::Kind::Header &&
+                                     text::equalsIgnoreCase(kindOf(i).name, text::trimmed(section))))
+            ++i;
+        const std::string forNewLines = fuzz::lineEndForNewLines(lines);
+        const auto add = [&](size_t at, std::vector<std::string> texts) {
+            if (at > 0 && lines[at - 1].end.empty())
+                lines[at - 1].end = forNewLines;
+            const bool beforeLf = at < lines.size() && lines[at].text.empty() && lines[at].end == "\n";
+            const std::string end = forNewLines == "\r" && beforeLf ? "\r\n" : forNewLines;
+            for (std::string& text : texts)
+                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at++),
+                             fuzz::Line{std::move(text), end});
+        };
+        if (i == lines.size()) {
+            add(lines.size(), {"[" + section + "]", key + "=" + value});
+            continue;
+        }
+        size_t at = ++i;
+        std::optional<size_t> found;
+        for (; i < lines.size() && kindOf(i).kind != IniLine::Kind::Header && !found; ++i) {
+            const IniLine line = kindOf(i);
+            if (line.kind == IniLine::Kind::Key && text::equalsIgnoreCase(line.name, text::trimmed(key)))
+                found = i;
+            else if (line.kind == IniLine::Kind::Key)
+                at = i + 1;
+        }
+        if (found)
+            lines[*found].text = lines[*found].text.substr(0, lines[*found].text.find('=') + 1) + value;
+        else
+            add(at, {key + "=" + value});
+    }
+    return fuzz::joinLines(lines);
+}
+
+// A deletion takes out the line with its own end; the other lines keep their
+// bytes, but for a lone CR that would now meet the LF of an empty line and
+// becomes CR LF.
+void checkLineEndsOfDeletion(std::string_view contents, std::string_view written, size_t deleted)
+{
+    const std::vector<fuzz::Line> before = fuzz::splitLinesWithEnds(contents);
+    const std::vector<fuzz::Line> after = fuzz::splitLinesWithEnds(written);
+    FUZZ_CHECK(after.size() + 1 == before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        const fuzz::Line& was = before[i < deleted ? i : i + 1];
+        FUZZ_CHECK(after[i].text == was.text);
+        const bool joins = i + 1 == deleted && was.end == "\r" && deleted + 1 < before.size() &&
+                           before[deleted + 1].text.empty() && before[deleted + 1].end == "\n";
+        FUZZ_CHECK(after[i].end == (joins ? "\r\n" : was.end));
+    }
+}
+
+// The first line of a key in the first section of that name.
+std::optional<size_t> keyLine(const std::vector<fuzz::Line>& lines, const std::string& section,
+                              const std::string& key)
+{
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const fuzz::IniLine line = fuzz::classifyIniLine(lines[i].text);
+        if (line.kind == fuzz::IniLine::Kind::Header) {
+            if (inSection)
+                return std::nullopt;
+            inSection = text::equalsIgnoreCase(line.name, text::trimmed(section));
+        } else if (inSection && line.kind == fuzz::IniLine::Kind::Key &&
+                   text::equalsIgnoreCase(line.name, text::trimmed(key))) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 // Every read path gives the value of the first occurrence.
 void checkReads(const std::string& path, std::string_view contents, const Model& model)
 {
@@ -131,6 +218,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ini.DeleteKey(section, key);
         const std::string written = fuzz::readFile(path);
         const Model after = readModel(written);
+        if (const std::optional<size_t> deleted = keyLine(fuzz::splitLinesWithEnds(contents), section, key))
+            checkLineEndsOfDeletion(contents, written, *deleted);
         const std::string keyName = text::upperCase(text::trimmed(key));
         const auto sectionIt = before.find(sectionName);
         const bool present = sectionIt != before.end() && sectionIt->second.count(keyName);
@@ -177,6 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const std::string written = fuzz::readFile(path);
     FUZZ_CHECK(written == expectedBytes);
+    FUZZ_CHECK(written == writtenLineByLine(contents, section, values));
     // A file whose lines end with LF alone gets no CR from a write.
     if (contents.find('\r') == std::string::npos && contents.find('\n') != std::string::npos)
         FUZZ_CHECK(written.find('\r') == std::string::npos);

@@ -9,6 +9,7 @@
 #include "config/StringList.h"
 #include "voice/unitControlFileGenerator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -51,6 +52,32 @@ std::string withBindings(std::string ini)
     return ini;
 }
 
+// A short file of the sample's own lines, so that a whole copy and the edits
+// before it fit in the fuzzers' -max_len: each section's header and first
+// lines, and the lines of the keys named.
+std::string excerpt(const std::string& ini, const std::vector<std::string>& keys)
+{
+    StringList lines;
+    lines.setText(ini);
+    std::string out;
+    int inSection = 0;
+    for (const std::string& line : lines) {
+        const bool named = std::any_of(keys.begin(), keys.end(),
+                                       [&](const std::string& key) { return line.starts_with(key + "="); });
+        inSection = line.starts_with("[") ? 0 : inSection + 1;
+        if (inSection < 4 || named || line.empty())
+            out += line + "\r\n";
+    }
+    return out;
+}
+
+// A merge seed: the edit scripts of ours and theirs (see IniMergeFuzz.cpp),
+// then the base file.
+std::string mergeInput(const std::string& ours, const std::string& theirs, const std::string& base)
+{
+    return ours + std::string(1, '\0') + theirs + std::string(1, '\0') + base;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,6 +100,32 @@ int main(int argc, char** argv)
         seed("fuzz_ini_file", "write-new-section", bound + nul + "Tessavox\nVoice\nBotPack.VoiceMaleOne");
         seed("fuzz_ini_file", "delete", bound + nul + "dEngine.Input\nF1");
         seed("fuzz_ini_file", "small", std::string("[A]\r\nk=1\rk=2\n\n[a]\r\nj=3") + nul + "a\nK\n4\nj\n5");
+
+        // The merge: the player's bindings against the game's rewrite at exit
+        // (LF line ends, settings changed, keys added and moved), keys bound
+        // twice, keys both changed, and a small file of mixed line ends.
+        const std::string shortIni = excerpt(userIni, {"LeftMouse", "RightMouse", "Space", "F1", "F2", "F3",
+                                                       "MouseSensitivity", "bInvertMouse"});
+        const std::string shortBound = withBindings(shortIni);
+        seed("fuzz_ini_merge", "User.ini", userIni);
+        seed("fuzz_ini_merge", "game-rewrite",
+             mergeInput(
+                 "C F1=Speech 1 2 0    ;Cover me\nC RightMouse=TeamSay incoming\na9 F7=AdminLogin secret",
+                 "E2\nC MouseSensitivity=2.500000\nC Name=Ann\nC bInvertMouse=True\nm6 12\n"
+                 "a3 bDuck=0\ns [UBrowser.UBrowserMainClientWindow]\ns LANTabName=UBrowserLAN",
+                 shortIni));
+        seed("fuzz_ini_merge", "duplicates",
+             mergeInput("C F2=speech 1 3 0\nu6 Speech 0 0 0\nD F5", "E2\nD f1\nC F1=Fire\nu4 Jump",
+                        shortBound));
+        seed("fuzz_ini_merge", "both-changed",
+             mergeInput("C F1=Speech 2 0 0\nD F3\nC Space=Jump\nx2", "C F1=Fire\nC F3=Jump\nC Space=Jump\nd0",
+                        shortBound));
+        seed("fuzz_ini_merge", "small",
+             mergeInput("c0 v\nu1 w\ni0 top=\xe9t\xe9\ns [B]\ns n=1",
+                        "e0 3\nr2 ; n\xf6te\ns [b]\ns x=1\ni9 [A]\ni9 k=9", "[A]\r\nk=1\rk=2\n\n[a]\r\nj=3"));
+        // Names holding NUL bytes: section "A" with key "B<NUL>C", section "A<NUL>B" with key "C".
+        seed("fuzz_ini_merge", "nul-names",
+             mergeInput("c0 9", "d1", "[A]\nB" + nul + "C=1\n[A" + nul + "B]\nC=2\n"));
 
         seed("fuzz_remove_same_mapping", "User.ini", bound);
         const char* mappings[] = {"Speech 1 2 0 ", "SAY hello there", "TeamSay defend the flag",

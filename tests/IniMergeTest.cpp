@@ -219,6 +219,19 @@ TEST(IniMergeTest, KeysBeforeAnySectionAndEmptyFiles)
     EXPECT_EQ(merge({}, base, {}).lines, (Lines{"Top=1", "", "[S]", "K=v"}));
 }
 
+TEST(IniMergeTest, KeysOfSectionsWhoseNamesHoldNulBytesStayApart)
+{
+    // Section "A" with key "B<NUL>C", and section "A<NUL>B" with key "C".
+    using namespace std::string_literals;
+    const Lines base = {"[A]", "B\0C=1"s, "[A\0B]"s, "C=2"};
+    const Lines ours = with(base, 1, "B\0C=9"s);
+    Lines theirs = base;
+    theirs.pop_back(); // the game dropped the other section's key
+    const Merged outcome = merge(base, ours, theirs);
+    EXPECT_EQ(outcome.lines, (Lines{"[A]", "B\0C=9"s, "[A\0B]"s}));
+    EXPECT_TRUE(outcome.changedOnBothSides.empty());
+}
+
 // The game writes User.ini with its own line ends: the merged file keeps every
 // byte of theirs that Tessavox did not change, a changed line keeps the end of
 // the line it replaces, and an added line takes theirs' line end.

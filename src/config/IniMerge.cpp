@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 
 namespace inimerge {
 
@@ -24,10 +25,13 @@ iniparser::ParsedLine parseLine(std::string_view line)
     return iniparser::parseLine(line, LineSpan{0, line.size(), line.size()});
 }
 
+// Both names in upper case, the section's length first: names may hold any
+// byte, NUL too, and no two other names may give the same id.
 std::string idOf(std::string_view section, std::string_view key)
 {
-    std::string id = text::upperCase(section);
-    id += '\0';
+    std::string id = std::to_string(section.size());
+    id += ':';
+    id += text::upperCase(section);
     id += text::upperCase(key);
     return id;
 }
