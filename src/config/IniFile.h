@@ -19,7 +19,9 @@ std::string FormatDateTime(std::time_t value);
 // Keyed access to one INI file by section and key. The view holds nothing but
 // the path: every read goes to the disk and every change is written back at
 // once, so any number of views and string lists on the same file always see
-// each other's changes. Section and key names match regardless of the case of
+// each other's changes. Inside a step that holds the file (fileio::FileHold)
+// "the disk" is the content the step holds, which every view and string
+// list shares and which reaches the file when the step ends. Section and key names match regardless of the case of
 // A to Z; names and values are trimmed. A key that occurs twice in a section
 // is always addressed by its first occurrence. Lines the view does not change
 // keep their bytes; a line whose value it rewrites keeps its own line end,
@@ -88,9 +90,10 @@ public:
     // with the LF of an empty line after it, the line before gets CR LF.
     void DeleteKey(const std::string& section, const std::string& key);
 
-    // Every change is on disk as soon as the call that made it returns, so
-    // there is nothing left to commit; kept so callers can state where they
-    // rely on the disk state.
+    // Every change is on disk as soon as the call that made it returns (or
+    // in the content a step holds, which every reader shares), so there is
+    // nothing left to commit; kept so callers can state where they rely on
+    // the disk state.
     void UpdateFile() {}
 
 private:
