@@ -10,15 +10,6 @@ void BindingFiles::Bind(const std::string& key, const std::string& value)
     m_voiceMap.WriteString(kInputSectionName, key, value);
 }
 
-void BindingFiles::BindMoving(const std::string& key, const std::string& value, const std::string& mapping)
-{
-    const auto otherKeys = [&key, &mapping](std::string_view contents) {
-        return LinesBoundWithSameMapping(contents, key, mapping);
-    };
-    for (IniFile* file : {&m_workingCopy, &m_voiceMap})
-        file->DeleteLinesAndWriteString(otherKeys, kInputSectionName, key, value);
-}
-
 void BindingFiles::Unbind(const std::string& key)
 {
     for (IniFile* file : {&m_workingCopy, &m_voiceMap}) {

@@ -10,15 +10,10 @@ class IniFile;
 class BindingFiles
 {
 public:
-    BindingFiles(IniFile& workingCopy, IniFile& voiceMap) : m_workingCopy(workingCopy), m_voiceMap(voiceMap)
-    {}
+    BindingFiles(IniFile& workingCopy, IniFile& voiceMap) : m_workingCopy(workingCopy), m_voiceMap(voiceMap) {}
 
     // Binds key to value in both files.
     void Bind(const std::string& key, const std::string& value);
-    // RemoveMapping(key, mapping) and then Bind(key, value), with one read
-    // and one write of each file. A mapping of no kind the program binds
-    // (RemoveOtherKeysBoundWithSameMapping's error) leaves the file as it was.
-    void BindMoving(const std::string& key, const std::string& value, const std::string& mapping);
     // Deletes the binding of key from both files.
     void Unbind(const std::string& key);
     // Unbinds, in both files, every key other than keep that carries the

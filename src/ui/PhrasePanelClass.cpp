@@ -22,7 +22,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace {
 
@@ -183,16 +182,6 @@ BindingFiles TBinderPanel::bindingFiles() const
     return {*WorkingCopyIni, *VoiceMapIni};
 }
 
-void TBinderPanel::bindValue(const std::string& value)
-{
-    if (m_mappingToMove) {
-        const std::string mapping = *std::exchange(m_mappingToMove, std::nullopt);
-        bindingFiles().BindMoving(BoundKey, value, mapping);
-    } else {
-        bindingFiles().Bind(BoundKey, value);
-    }
-}
-
 std::optional<TBinderPanel::KeyToBind> TBinderPanel::captureKeyToBind()
 {
     const std::optional<QString> captured = MainWindow->dialogs().captureKey(bindingName());
@@ -210,19 +199,10 @@ void TBinderPanel::onBtnKeypress()
     const std::optional<KeyToBind> toBind = captureKeyToBind();
     if (!toBind)
         return;
-    // A command is bound to one key at most: the key this panel had goes
-    // too, in the write of the new binding.
+    // A command is bound to one key at most: the key this panel had goes too.
+    bindingFiles().RemoveMapping(toBind->key, Mapping);
     SetKey(toBind->key);
-    m_mappingToMove = Mapping;
-    struct Done
-    {
-        std::optional<std::string>& mapping;
-        ~Done() { mapping.reset(); }
-    } done{m_mappingToMove};
     WriteBinding();
-    // A panel that wrote nothing still leaves the command on one key.
-    if (m_mappingToMove)
-        bindingFiles().RemoveMapping(toBind->key, *m_mappingToMove);
     if (!toBind->previousUse.empty())
         MainWindow->RefreshAfterKeyTaken();
 }
@@ -331,7 +311,7 @@ void TPhrasePanel::writeSpeechBinding(const std::string& value)
     // Nothing is written that the scans of the files could not read back:
     // such a value would stop every later voice pack switch.
     DecodeSpeechIndicators(value);
-    bindValue(value);
+    bindingFiles().Bind(BoundKey, value);
     if (IsCTFBinding(GroupIndicator, PhraseIndicator))
         MainWindow->PropagateCTFBinding(BoundKey, value);
     MainWindow->SetModified(true);

@@ -67,10 +67,6 @@ protected:
     void giveRowTheSpareWidth();
     // The working copy and the voice map, which every edit changes at once.
     BindingFiles bindingFiles() const;
-    // Binds BoundKey to value in both files. While the key button's flow
-    // binds a new key, the other keys that carried the command go in the
-    // same write.
-    void bindValue(const std::string& value);
     // What the key button binds, as its hints name it: the phrase, message
     // or summon description.
     void setBindingName(const QString& name);
@@ -96,8 +92,6 @@ private:
 
     QWidget* m_row = nullptr;
     QHBoxLayout* m_top = nullptr;
-    // The command whose other keys the bind being written takes out.
-    std::optional<std::string> m_mappingToMove;
     QString m_bindingName;
     QWidget* m_clickableName = nullptr;
 };

@@ -45,7 +45,7 @@ void TSummonPanel::WriteBinding()
 {
     if (BoundKey.empty())
         return;
-    bindValue(Mapping);
+    bindingFiles().Bind(BoundKey, Mapping);
     // Bindings put back while the window starts are not edits of the player.
     if (!MainWindow->isLoading())
         MainWindow->SetModified(true);
