@@ -284,9 +284,9 @@ private:
     // the current voice map file, as the wizard wrote it to both.
     void clearAdminLogin(const std::string& key);
     QWidget* buildSummonToolbar(QWidget* parent);
-    // The BOT Players warning and the Summon page's handlers, once its sub-tabs exist.
     // Makes the Summon page's contents when the page is first unlocked.
     void ensureSummonPageBuilt();
+    // The BOT Players warning and the Summon page's handlers, once its sub-tabs exist.
     void finishSummonPage();
     QWidget* summonSubTab(int category) const;
     std::array<QList<TBinderPanel*>*, 5> summonPanelLists();
