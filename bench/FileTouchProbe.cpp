@@ -23,22 +23,12 @@ void mark(const char* step)
 }
 
 // Binds to the key it is told and takes a key in use when asked.
-class BindingDialogs final : public Dialogs
+class BindingDialogs final : public SilentDialogs
 {
 public:
-    void showMessage(MessageKind, const QString&) override {}
-    using Dialogs::confirm;
+    using SilentDialogs::confirm;
     bool confirm(const QString&, MessageKind) override { return true; }
-    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> inputText(const InputRequest&) override { return std::nullopt; }
-    std::optional<QString> inputPassword(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    void showWelcome(const QString&) override {}
-    void showAbout(const std::function<bool(QObject*)>&) override {}
-    using Dialogs::captureKey;
+    using SilentDialogs::captureKey;
     std::optional<QString> captureKey(const QString&) override { return key; }
 
     QString key;

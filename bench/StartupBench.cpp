@@ -109,21 +109,25 @@ ProbeRun runProbe(const char* probe, const std::vector<std::string>& arguments,
             static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
-// Starts both probes in turn in every iteration, with the environment given,
-// and reports the program's time and peak memory against the one-label
-// window's: base_ms and base_MiB are the anchor's, ratio and memory_ratio
-// the program's over them.
-void startAgainstOneLabelWindow(benchmark::State& state, const std::vector<std::string>& environment)
+// A probe and what it is started with.
+struct ProbeStart
 {
-    Installation installation("BotPack.VoiceFemaleTwo");
-    const std::vector<std::string> arguments{installation.executable()};
-    // The first run writes the control and voice map files.
-    runProbe(TESSAVOX_MAIN_WINDOW_PROBE, arguments, environment);
+    const char* probe;
+    std::vector<std::string> arguments;
+};
+
+// Starts the anchor and the measured probe in turn in every iteration, with
+// the environment given, and reports the measured one's time and peak
+// memory against the anchor's: base_ms and base_MiB are the anchor's, ratio
+// and memory_ratio the measured one's over them.
+void startAgainst(benchmark::State& state, const ProbeStart& anchor, const ProbeStart& measured,
+                  const std::vector<std::string>& environment = {})
+{
     ProbeRun base;
     ProbeRun main;
     for (auto _ : state) {
-        const ProbeRun baseRun = runProbe(TESSAVOX_BARE_WINDOW_PROBE, {}, environment);
-        const ProbeRun mainRun = runProbe(TESSAVOX_MAIN_WINDOW_PROBE, arguments, environment);
+        const ProbeRun baseRun = runProbe(anchor.probe, anchor.arguments, environment);
+        const ProbeRun mainRun = runProbe(measured.probe, measured.arguments, environment);
         base.seconds += baseRun.seconds;
         base.peakMiB = std::max(base.peakMiB, baseRun.peakMiB);
         main.seconds += mainRun.seconds;
@@ -135,6 +139,16 @@ void startAgainstOneLabelWindow(benchmark::State& state, const std::vector<std::
     state.counters["peak_MiB"] = main.peakMiB;
     state.counters["base_MiB"] = base.peakMiB;
     state.counters["memory_ratio"] = main.peakMiB / base.peakMiB;
+}
+
+// The program against the one-label window.
+void startAgainstOneLabelWindow(benchmark::State& state, const std::vector<std::string>& environment)
+{
+    Installation installation("BotPack.VoiceFemaleTwo");
+    const ProbeStart program{TESSAVOX_MAIN_WINDOW_PROBE, {installation.executable()}};
+    // The first run writes the control and voice map files.
+    runProbe(program.probe, program.arguments, environment);
+    startAgainst(state, {TESSAVOX_BARE_WINDOW_PROBE, {}}, program, environment);
 }
 
 // An X server of this bench's own, for the probes to show their windows on a
@@ -214,28 +228,19 @@ void StartProcessToFirstPaintOnX11(benchmark::State& state)
 // the first run), against the same start on the sample as shipped (610
 // lines): a start-up must not grow with the bindings of a page that is not
 // shown. Each iteration starts both; the counters give the sample's time
-// (base_ms) and the large file's over it (ratio).
+// (base_ms) and the large file's over it (ratio), and the same for memory.
 void StartProcessWithManyMessageBindings(benchmark::State& state)
 {
     constexpr size_t kLines = 5000;
     constexpr size_t kMessageBindings = 1400;
     const Installation sample({}, false, sampleUserIni());
     const Installation large({}, false, userIniWithMessages(kLines, kMessageBindings));
-    const std::vector<std::string> sampleArguments{sample.executable()};
-    const std::vector<std::string> largeArguments{large.executable()};
+    const ProbeStart onSample{TESSAVOX_MAIN_WINDOW_PROBE, {sample.executable()}};
+    const ProbeStart onLarge{TESSAVOX_MAIN_WINDOW_PROBE, {large.executable()}};
     // The first runs write the control and voice map files.
-    runProbe(TESSAVOX_MAIN_WINDOW_PROBE, sampleArguments);
-    runProbe(TESSAVOX_MAIN_WINDOW_PROBE, largeArguments);
-    double baseSeconds = 0;
-    double largeSeconds = 0;
-    for (auto _ : state) {
-        baseSeconds += runProbe(TESSAVOX_MAIN_WINDOW_PROBE, sampleArguments).seconds;
-        const double seconds = runProbe(TESSAVOX_MAIN_WINDOW_PROBE, largeArguments).seconds;
-        largeSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["base_ms"] = baseSeconds * 1e3 / static_cast<double>(state.iterations());
-    state.counters["ratio"] = largeSeconds / baseSeconds;
+    runProbe(onSample.probe, onSample.arguments);
+    runProbe(onLarge.probe, onLarge.arguments);
+    startAgainst(state, onSample, onLarge);
 }
 
 } // namespace

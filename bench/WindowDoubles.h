@@ -8,7 +8,7 @@
 
 // Start-up needs no dialog once a backup exists; any that comes is answered
 // No, and a message is reported on the error output.
-class SilentDialogs final : public Dialogs
+class SilentDialogs : public Dialogs
 {
 public:
     void showMessage(MessageKind kind, const QString& text) override;
